@@ -1,0 +1,59 @@
+#include "cli/cli_options.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace cli {
+
+const char kUsage[] =
+    "Использование: prodplan-cli [--decimal-separator=C] [ФАЙЛ]\n"
+    "Находит план производства с наибольшей прибылью по таблице начальных данных.\n"
+    "ФАЙЛ (стандартный ввод, если он не указан или равен -) содержит N + 3 строк по N ячеек,\n"
+    "разделённых табуляцией, по столбцу на изделие (N от 1 до 10): прибыль, штамповка, отделка\n"
+    "и сборка 1..N. Ячейки сборки чужих изделий должны присутствовать; их содержимое не читается.\n"
+    "  --decimal-separator=C  десятичный разделитель (по умолчанию - разделитель локали)\n"
+    "  --help                 эта справка\n"
+    "Сообщения программы выводятся в стандартный вывод, ошибка - в стандартный поток ошибок.\n"
+    "Код завершения: 0 - план показан, 1 - ошибка в данных или при расчёте, 2 - неверный ввод.\n";
+
+namespace {
+
+constexpr std::string_view kSeparatorOption = "--decimal-separator=";
+
+bool UsableSeparator(std::string_view value) {
+  if (value.size() != 1) return false;
+  const unsigned char c = static_cast<unsigned char>(value[0]);
+  // Anything that the number forms already give a meaning to would make texts ambiguous.
+  return c > ' ' && c < 0x7F && std::strchr("+-eE0123456789", c) == nullptr;
+}
+
+}  // namespace
+
+CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
+  CliOptions options;
+  bool have_input = false;
+  for (const std::string& argument : arguments) {
+    const std::string_view arg = argument;
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg.starts_with(kSeparatorOption)) {
+      const std::string_view value = arg.substr(kSeparatorOption.size());
+      if (!UsableSeparator(value)) {
+        throw UsageError(
+            "десятичный разделитель должен быть одним видимым символом ASCII, "
+            "не цифрой, не знаком и не буквой E");
+      }
+      options.decimal_separator = value[0];
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError("неизвестный параметр " + argument);
+    } else if (have_input) {
+      throw UsageError("лишний аргумент " + argument + ": файл может быть только один");
+    } else {
+      options.input = argument;
+      have_input = true;
+    }
+  }
+  return options;
+}
+
+}  // namespace cli

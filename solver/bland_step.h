@@ -1,0 +1,12 @@
+#pragma once
+
+#include "solver/message_operation.h"
+
+namespace solver {
+
+// One step of Bland's rule, which cannot cycle: the lowest-numbered column with a positive
+// objective-row entry enters; among eligible rows tied at the smallest quotient, the one whose
+// basic column has the lowest number leaves. Finishes exactly like Itteracia, "2" included.
+bool BlandStep(MessageOperation& show);
+
+}  // namespace solver

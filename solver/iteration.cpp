@@ -1,0 +1,53 @@
+#include "solver/iteration.h"
+
+#include "runtime/extended_arithmetic.h"
+#include "solver/pivot.h"
+#include "solver/planning_state.h"
+
+namespace solver {
+
+using platform::StoreDouble;
+
+bool Itteracia(MessageOperation& show) {
+  const int m = ConstraintRowCount();
+  const int last = LastColumn();
+
+  double running_max = 0.0;
+  int column = 0;
+  for (int c = 1; c <= last; ++c) {
+    if (Tableau[c][0] >= running_max) {
+      running_max = Tableau[c][0];
+      column = c;
+    }
+  }
+  if (running_max == 0.0) return true;
+
+  // Forward pass leaves the last eligible row; the backward pass, comparing each quotient in the
+  // extended format with the stored (rounded) minimum, moves to any row that is not above it.
+  double stored_min = -1.0;
+  int row = 0;
+  for (int r = 1; r <= m; ++r) {
+    if (Tableau[column][r] > 0.0) {
+      stored_min = StoreDouble(Tableau[0][r] / static_cast<long double>(Tableau[column][r]));
+      row = r;
+    }
+  }
+  for (int r = m; r >= 1; --r) {
+    if (Tableau[column][r] > 0.0) {
+      const long double quotient = Tableau[0][r] / static_cast<long double>(Tableau[column][r]);
+      if (quotient <= stored_min) {
+        stored_min = StoreDouble(quotient);
+        row = r;
+      }
+    }
+  }
+  if (stored_min < 0.0) {
+    show.Show(kUnboundedMessage);
+    return true;
+  }
+
+  Pivot(column, row);
+  return false;
+}
+
+}  // namespace solver

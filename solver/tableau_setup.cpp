@@ -1,0 +1,28 @@
+#include "solver/tableau_setup.h"
+
+#include "runtime/extended_arithmetic.h"
+#include "solver/planning_state.h"
+
+namespace solver {
+
+void Na4alo() {
+  const int n = ProductCount;
+  const int m = ConstraintRowCount();
+  for (int c = 0; c <= LastColumn(); ++c) {
+    for (int r = 0; r <= m; ++r) Tableau[c][r] = 0.0;
+  }
+  for (int i = 1; i <= n; ++i) {
+    Tableau[i][0] = CellValues[i][1];
+    for (int r = 1; r <= m; ++r) {
+      const double figure = CellValues[i][r + 1];
+      Tableau[i][r] = figure != 0.0 ? platform::StoreDouble(100.0L / figure) : 0.0;
+    }
+  }
+  for (int r = 1; r <= m; ++r) {
+    Tableau[0][r] = 100.0;
+    Tableau[n + r][r] = 1.0;
+    BasisColumn[r] = static_cast<std::uint8_t>(n + r);
+  }
+}
+
+}  // namespace solver

@@ -1,0 +1,68 @@
+#include "runtime/decimal_separator.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+// Compiles the Russian locale into a private folder, so that the test needs no system locale.
+class LocaleSeparator : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ =
+        std::filesystem::temp_directory_path() / ("prodplan-locales-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    const std::string target = (folder_ / "ru_RU.UTF-8").string();
+    const char* argv[] = {"localedef", "-i", "ru_RU", "-f", "UTF-8", target.c_str(), nullptr};
+    pid_t pid;
+    int status = -1;
+    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char**>(argv), environ) == 0) {
+      waitpid(pid, &status, 0);
+    }
+    built_ = std::filesystem::exists(folder_ / "ru_RU.UTF-8");
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+
+  void SetUp() override {
+    ASSERT_TRUE(built_) << "localedef could not build ru_RU.UTF-8 (package locales)";
+    setenv("LOCPATH", folder_.c_str(), 1);
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(name);
+  }
+  void TearDown() override { unsetenv("LOCPATH"); }
+
+  static inline std::filesystem::path folder_;
+  static inline bool built_ = false;
+};
+
+TEST_F(LocaleSeparator, FollowsLcAllThenLcNumericThenLang) {
+  EXPECT_EQ(platform::LocaleDecimalSeparator(), '.') << "no locale named";
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  EXPECT_EQ(platform::LocaleDecimalSeparator(), ',');
+  setenv("LC_NUMERIC", "C", 1);
+  EXPECT_EQ(platform::LocaleDecimalSeparator(), '.');
+  setenv("LC_ALL", "ru_RU.UTF-8", 1);
+  EXPECT_EQ(platform::LocaleDecimalSeparator(), ',');
+  setenv("LC_ALL", "", 1);  // an empty variable counts as unset
+  EXPECT_EQ(platform::LocaleDecimalSeparator(), '.');
+}
+
+TEST_F(LocaleSeparator, UnknownLocaleGivesTheFullStop) {
+  setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+  EXPECT_EQ(platform::LocaleDecimalSeparator(), '.');
+}
+
+TEST_F(LocaleSeparator, LoadingSetsTheRuntimeSetting) {
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  platform::SetDecimalSeparator('.');
+  platform::LoadDecimalSeparatorFromLocale();
+  EXPECT_EQ(platform::DecimalSeparator(), ',');
+}
+
+}  // namespace

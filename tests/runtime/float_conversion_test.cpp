@@ -1,0 +1,108 @@
+#include "runtime/float_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
+#include "runtime/extended_arithmetic.h"
+
+namespace {
+
+using platform::StrToFloat;
+
+struct Accepted {
+  const char* text;
+  char separator;
+  long double value;
+};
+
+class FloatTextAccepted : public testing::TestWithParam<Accepted> {};
+
+TEST_P(FloatTextAccepted, ReadsTheValue) {
+  platform::SetDecimalSeparator(GetParam().separator);
+  const long double value = StrToFloat(GetParam().text);
+  EXPECT_EQ(value, GetParam().value);
+  EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value)) << "sign of " << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FloatTextAccepted,
+    testing::Values(
+        Accepted{" 12,5 ", ',', 12.5L}, Accepted{"12.5", '.', 12.5L}, Accepted{",", ',', 0.0L},
+        Accepted{"-,", ',', -0.0L}, Accepted{"-0", ',', -0.0L}, Accepted{"+7", ',', 7.0L},
+        Accepted{"-50", ',', -50.0L}, Accepted{"5,", ',', 5.0L}, Accepted{",25", ',', 0.25L},
+        Accepted{"1e3", ',', 1000.0L}, Accepted{"1E+3", ',', 1000.0L},
+        Accepted{"2,5e-1", ',', 0.25L}, Accepted{",e5", ',', 0.0L},
+        Accepted{"   -3   ", ',', -3.0L}, Accepted{"007", ',', 7.0L},
+        Accepted{"1e0000000000000000000000000002", ',', 100.0L},
+        Accepted{"0e999999999999999999", ',', 0.0L}, Accepted{"1e-999999999999999999", ',', 0.0L},
+        Accepted{"-1e-5000", ',', -0.0L}, Accepted{"0,0000000000000000000001e22", ',', 1.0L},
+        // Rounded once to the extended format, not via a double.
+        Accepted{"0,1", ',', 0.1L}, Accepted{"1e4000", ',', 1e4000L}));
+
+class FloatTextRejected : public testing::TestWithParam<const char*> {};
+
+TEST_P(FloatTextRejected, RaisesConvertErrorNamingTheText) {
+  platform::SetDecimalSeparator(',');
+  const std::string text = GetParam();
+  try {
+    StrToFloat(text);
+    FAIL() << "accepted '" << text << "'";
+  } catch (const platform::EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FloatTextRejected,
+                         testing::Values("", " ", "12.5", "5-3", "---------", "-", "+-1", "--1",
+                                         "1 2", "1,2,3", "e5", "1e", "1e+", "1e5,", "\t1", "1\t",
+                                         "0x10", "inf", "nan", "1 e5", "1e 5", "12,5.", "١", "1\n",
+                                         "1ee5"));
+
+TEST(FloatConversion, TheSeparatorIsTheCurrentOneOnly) {
+  platform::SetDecimalSeparator('.');
+  EXPECT_THROW(StrToFloat("12,5"), platform::EConvertError);
+  platform::SetDecimalSeparator(',');
+  EXPECT_THROW(StrToFloat("12.5"), platform::EConvertError);
+}
+
+TEST(FloatConversion, ANulByteInsideTheTextIsRejected) {
+  platform::SetDecimalSeparator(',');
+  EXPECT_THROW(StrToFloat(std::string("1\0"
+                                      "2",
+                                      3)),
+               platform::EConvertError);
+}
+
+TEST(FloatConversion, BeyondTheExtendedRangeOverflows) {
+  platform::SetDecimalSeparator(',');
+  EXPECT_THROW(StrToFloat("1e5000"), platform::EOverflow);
+  EXPECT_THROW(StrToFloat("-1e99999999999999999999"), platform::EOverflow);
+  EXPECT_THROW(StrToFloat("1" + std::string(5000, '0')), platform::EOverflow);
+}
+
+TEST(FloatConversion, DoubleRangeIsDecidedWhenTheValueIsStored) {
+  platform::SetDecimalSeparator(',');
+  const long double big = StrToFloat("1" + std::string(309, '0'));
+  EXPECT_THROW(platform::StoreDouble(big), platform::EOverflow);
+  EXPECT_EQ(platform::StoreDouble(StrToFloat("1,7976931348623157e308")), 1.7976931348623157e308);
+  // Subnormal and below: stored without a message.
+  EXPECT_EQ(platform::StoreDouble(StrToFloat("5e-324")), 4.9406564584124654e-324);
+  EXPECT_EQ(platform::StoreDouble(StrToFloat("2e-324")), 0.0);
+  EXPECT_EQ(platform::StoreDouble(StrToFloat("1e-400")), 0.0);
+}
+
+TEST(FloatConversion, LongTextsKeepTheirValue) {
+  platform::SetDecimalSeparator(',');
+  // 1000 digits: the leading zeros and the digits past those kept must not shift the value.
+  EXPECT_EQ(StrToFloat(std::string(1000, '0') + "1,5"), 1.5L);
+  EXPECT_EQ(StrToFloat("0," + std::string(1000, '0') + "1e1001"), 1.0L);
+  const long double third = StrToFloat("0," + std::string(2000, '3'));
+  EXPECT_EQ(third, 1.0L / 3.0L);
+  EXPECT_EQ(StrToFloat("1," + std::string(900, '0') + "1"), 1.0L);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "runtime/error_box_text.h"
+#include "solver/iteration.h"
+#include "solver/pivoting_run.h"
+#include "solver/planning_state.h"
+#include "support/text_grid.h"
+
+namespace {
+
+using solver::BasisColumn;
+using solver::Tableau;
+using testing_support::RecordedMessages;
+
+// Beale's example, which cycles under the largest-coefficient rule: maximise
+// 0.75 x1 - 20 x2 + 0.5 x3 - 6 x4 under 0.25 x1 - 8 x2 - x3 + 9 x4 <= 0,
+// 0.5 x1 - 12 x2 - 0.5 x3 + 3 x4 <= 0 and x3 <= 1; rows 4 to 6 hold only their slacks.
+void PlaceBealesTableau() {
+  solver::ProductCount = 4;
+  std::memset(Tableau, 0, sizeof Tableau);
+  const double objective[] = {0, 0.75, -20, 0.5, -6};
+  const double rows[3][5] = {{0, 0.25, -8, -1, 9}, {0, 0.5, -12, -0.5, 3}, {1, 0, 0, 1, 0}};
+  for (int c = 0; c <= 4; ++c) Tableau[c][0] = objective[c];
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 0; c <= 4; ++c) Tableau[c][r] = rows[r - 1][c];
+  for (int r = 4; r <= 6; ++r) Tableau[0][r] = 100;
+  for (int r = 1; r <= 6; ++r) {
+    Tableau[4 + r][r] = 1;
+    BasisColumn[r] = static_cast<std::uint8_t>(4 + r);
+  }
+}
+
+TEST(Cycling, LargestCoefficientRuleReturnsToTheFirstBasisAfterSixPivots) {
+  PlaceBealesTableau();
+  std::uint8_t first[solver::kMaxRows];
+  std::memcpy(first, BasisColumn, sizeof first);
+  RecordedMessages messages;
+  for (int pivot = 1; pivot <= 6; ++pivot) {
+    ASSERT_FALSE(solver::Itteracia(messages)) << "pivot " << pivot;
+    EXPECT_EQ(std::memcmp(first, BasisColumn, sizeof first) == 0, pivot == 6) << "pivot " << pivot;
+  }
+}
+
+TEST(Cycling, TheRunLeavesTheCycleAndReachesTheOptimum) {
+  PlaceBealesTableau();
+  RecordedMessages messages;
+  solver::RunPivoting(messages);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_DOUBLE_EQ(-Tableau[0][0], 1.25);
+  for (int c = 1; c <= 10; ++c) EXPECT_LE(Tableau[c][0], 0.0) << "column " << c;
+}
+
+TEST(Cycling, ThePivotBoundEndsARunWithAnError) {
+  PlaceBealesTableau();
+  RecordedMessages messages;
+  try {
+    solver::RunPivoting(messages, 3);
+    FAIL() << "no error past the bound";
+  } catch (const solver::ENoPlanFound& e) {
+    EXPECT_EQ(platform::ErrorBoxText(e.Message()),
+              "Оптимальный план не найден: превышено допустимое число шагов симплекс-метода.");
+  }
+}
+
+}  // namespace
