@@ -1,0 +1,55 @@
+#include "qt/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <stdexcept>
+
+#include "qt/form.h"
+#include "runtime/decimal_separator.h"
+#include "runtime/error_box_text.h"
+#include "runtime/exceptions.h"
+
+namespace {
+TApplication g_application;
+}
+
+TApplication* Application = &g_application;
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc, argv);
+  platform::LoadDecimalSeparatorFromLocale();
+}
+
+void TApplication::Adopt(TForm* form) {
+  if (main_form_ == nullptr) main_form_ = form;
+  form->CreateFromStoredLayout();
+}
+
+int TApplication::Run() {
+  if (main_form_ == nullptr) return 0;
+  main_form_->show();
+  const int status = QApplication::exec();
+  Finalize();
+  return status;
+}
+
+void TApplication::Finalize() {
+  delete main_form_;
+  main_form_ = nullptr;
+  app_.reset();
+}
+
+QString TApplication::Title() const {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void TApplication::ShowException(const std::exception& error) const {
+  const auto* own = dynamic_cast<const platform::Exception*>(&error);
+  const std::string text = platform::ErrorBoxText(own != nullptr ? own->Message() : error.what());
+  QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(text), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}

@@ -1,0 +1,67 @@
+#include "qt/edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "qt/form.h"
+
+TEdit::TEdit(TForm* owner) : QLineEdit(owner) {
+  hide();  // shown once it is given a parent
+  // Typing arrives as key events only, so that the key filter sees every character.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  SetColor(clWindow);
+}
+
+void TEdit::SetColor(TColor color) {
+  color_ = color;
+  ApplyColor(this, QPalette::Base, color);
+}
+
+void TEdit::SetText(std::string_view text) {
+  setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TEdit::SetParent(TForm* parent) {
+  parent->AdoptControl(this);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  QString typed = event->text();
+  const int key = event->key();
+  // Some platforms give Ctrl+letter no text; it still types its control character.
+  if (typed.isEmpty() && (event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A &&
+      key <= Qt::Key_Z) {
+    typed = QChar(key - Qt::Key_A + 1);
+  }
+  // Delete carries the DEL code on X11 but types nothing.
+  if (typed.isEmpty() || key == Qt::Key_Delete || !OnKeyPress) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  QString accepted;
+  for (QChar character : typed) {
+    Application->Invoke([&] { OnKeyPress(this, character); });
+    if (!character.isNull()) accepted += character;
+  }
+  if (accepted == typed) {
+    QLineEdit::keyPressEvent(event);
+  } else if (!accepted.isEmpty()) {
+    QKeyEvent changed(event->type(), key, event->modifiers(), accepted);
+    QLineEdit::keyPressEvent(&changed);
+  }
+  event->accept();
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+  const bool returning = focus_parked_ && (event->reason() == Qt::ActiveWindowFocusReason ||
+                                           event->reason() == Qt::PopupFocusReason);
+  focus_parked_ = false;
+  QLineEdit::focusInEvent(event);
+  if (!returning && event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+  focus_parked_ =
+      event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+  QLineEdit::focusOutEvent(event);
+}

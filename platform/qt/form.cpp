@@ -1,0 +1,51 @@
+#include "qt/form.h"
+
+#include <QFont>
+#include <QStringList>
+
+TForm::TForm() : QWidget(nullptr) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  move(left, top);
+  resize(width - kFrameWidth, height - kFrameHeight);
+}
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  ApplyColor(this, QPalette::Window, color);
+  setAutoFillBackground(true);
+}
+
+void TForm::SetFontPixels(int pixels, TColor color) {
+  QFont font;
+  // Metric-compatible faces first, so that captions keep the widths the layout was drawn for.
+  font.setFamilies(QStringList{"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  setFont(font);
+  ApplyColor(this, QPalette::WindowText, color);
+  ApplyColor(this, QPalette::Text, color);
+}
+
+void TForm::SetCaption(std::string_view caption) {
+  setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+std::string TForm::Caption() const {
+  return windowTitle().toStdString();
+}
+
+void TForm::AdoptControl(QWidget* control) {
+  if (control->parentWidget() != this) control->setParent(this);
+  control->show();
+  if (control->focusPolicy() & Qt::TabFocus) {
+    if (last_tab_stop_ != nullptr) QWidget::setTabOrder(last_tab_stop_, control);
+    last_tab_stop_ = control;
+  }
+}
+
+void TForm::RunOnCreate() {
+  if (OnCreate) Application->Invoke([this] { OnCreate(this); });
+}

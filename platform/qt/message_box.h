@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+// The modal message box: the text, no icon, one OK button that Enter and Escape press, the
+// application's title as caption, centred on the screen. Returns once it is closed.
+void ShowMessage(std::string_view text);

@@ -1,0 +1,307 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "qt/application.h"
+#include "runtime/decimal_separator.h"
+#include "solver/planning_state.h"
+#include "window/Unit1.h"
+#include "window/box_watcher.h"
+
+namespace {
+
+const char* const kCountCaption = "Введите колличество изделий (не более 10)";
+const char* const kGridCaption = "Заполните таблицу начальных данных";
+const QString kTitle = QStringLiteral("window_test");  // the executable's name
+
+std::vector<TEdit*> Cells(QWidget* form) {
+  std::vector<TEdit*> cells;
+  for (TEdit* edit : form->findChildren<TEdit*>()) {
+    if (edit != Form1->Edit1) cells.push_back(edit);
+  }
+  return cells;
+}
+
+std::vector<QLabel*> Captions(QWidget* form) {
+  std::vector<QLabel*> labels;
+  for (QObject* child : form->children()) {
+    if (auto* label = qobject_cast<QLabel*>(child)) labels.push_back(label);
+  }
+  return labels;  // in the order of creation
+}
+
+void Type(QWidget* widget, const QString& keys) {
+  for (QChar c : keys) QTest::keyClick(widget, c.toLatin1());
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  void NewWindow() {
+    delete Form1;
+    Form1 = nullptr;
+    solver::ProductCount = 0;
+    Application->CreateForm(Form1);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Form1->activateWindow();  // there is no window manager under a bare X server
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  void EnterCount(int n) {
+    Form1->Edit1->SetText(std::to_string(n));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(int(solver::ProductCount), n);
+  }
+
+  void FillGrid(const std::vector<std::vector<const char*>>& products) {
+    for (std::size_t i = 1; i <= products.size(); ++i) {
+      for (int j = 1; j <= 3; ++j) CellEdits[i][j]->SetText(products[i - 1][j - 1]);
+      CellEdits[i][3 + i]->SetText(products[i - 1][3]);
+    }
+  }
+
+ private slots:
+  void init() {
+    platform::SetDecimalSeparator(',');
+    NewWindow();
+  }
+
+  void cleanupTestCase() {
+    delete Form1;
+    Form1 = nullptr;
+  }
+
+  void startsInTheCountEntryState() {
+    QCOMPARE(Form1->Caption(), std::string(kCountCaption));
+    QCOMPARE(Form1->pos(), QPoint(190, 133));
+    QCOMPARE(Form1->size(), QSize(592 - TForm::kFrameWidth, 392 - TForm::kFrameHeight));
+    QCOMPARE(Form1->Color(), clBtnFace);
+    QCOMPARE(Form1->font().pixelSize(), 11);
+    QCOMPARE(Form1->Edit1->geometry(), QRect(224, 144, 121, 21));
+    QCOMPARE(Form1->Edit1->Text(), std::string("0"));
+    QCOMPARE(Form1->Button1->geometry(), QRect(504, 328, 75, 25));
+    QCOMPARE(Form1->Button1->Caption(), std::string("Далее >"));
+    QVERIFY(!Form1->Button1->isDefault());
+    // The count field has the focus with its text selected, so a digit replaces the "0".
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QCOMPARE(Form1->Edit1->selectedText(), QString("0"));
+    QTest::keyClick(Form1->Edit1, '5');
+    QCOMPARE(Form1->Edit1->Text(), std::string("5"));
+    // Enter in the field does not press the button.
+    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    QVERIFY(Form1->Edit1 != nullptr);
+  }
+
+  void countEntry_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<int>("accepted");  // 0: ignored or refused
+    QTest::addColumn<QString>("error");
+    QTest::newRow("0 as started") << "0" << false << 0 << "";
+    QTest::newRow("1") << "1" << false << 1 << "";
+    QTest::newRow("10") << "10" << false << 10 << "";
+    QTest::newRow("11") << "11" << false << 0 << "";
+    QTest::newRow("007") << "007" << false << 7 << "";
+    QTest::newRow("257") << "257" << false << 0 << "";
+    QTest::newRow("pasted -3") << "-3" << true << 0 << "";
+    QTest::newRow("pasted 2^31") << "2147483648" << true << 0
+                                 << "'2147483648' is not a valid integer value.";
+    QTest::newRow("emptied") << "" << true << 0 << "'' is not a valid integer value.";
+    QTest::newRow("pasted letters") << "3a" << true << 0 << "'3a' is not a valid integer value.";
+  }
+
+  void countEntry() {
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(int, accepted);
+    QFETCH(QString, error);
+    TEdit* edit = Form1->Edit1;
+    edit->selectAll();
+    if (pasted) {
+      QApplication::clipboard()->setText(text);
+      edit->del();
+      edit->paste();
+    } else {
+      Type(edit, text);
+    }
+    QCOMPARE(edit->text(), text);
+
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    if (!error.isEmpty()) {
+      QCOMPARE(watcher.boxes.size(), std::size_t{1});
+      QCOMPARE(watcher.boxes[0].text, error);
+      QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+      QCOMPARE(watcher.boxes[0].title, kTitle);
+    } else {
+      QVERIFY(watcher.boxes.empty());
+    }
+    if (accepted != 0) {
+      QCOMPARE(int(solver::ProductCount), accepted);
+      QVERIFY(Form1->Edit1 == nullptr);
+      QCOMPARE(Form1->Caption(), std::string(kGridCaption));
+      QCOMPARE(Cells(Form1).size(), std::size_t(accepted * (accepted + 3)));
+    } else {
+      QCOMPARE(int(solver::ProductCount), 0);
+      QCOMPARE(Form1->Edit1, edit);
+      QCOMPARE(edit->text(), text);
+      QCOMPARE(Form1->Caption(), std::string(kCountCaption));
+      QVERIFY(Cells(Form1).empty());
+    }
+  }
+
+  void countFieldTakesOnlyDigitsAndBackspace() {
+    TEdit* edit = Form1->Edit1;
+    edit->SetText("12");
+    edit->end(false);
+    Type(edit, "a -,.+");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) QTest::keyClick(edit, key);
+    QApplication::clipboard()->setText("99");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // a typed character, discarded
+    QCOMPARE(edit->text(), QString("12"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    Type(edit, "34");
+    QCOMPARE(edit->text(), QString("134"));
+    // Keys that type nothing still work.
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, '5');
+    QCOMPARE(edit->text(), QString("514"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(edit, '0');
+    QCOMPARE(edit->text(), QString("0"));
+  }
+
+  void cellsTakeDigitsCommaMinusAndBackspace() {
+    EnterCount(1);
+    TEdit* cell = CellEdits[1][1];
+    cell->setFocus(Qt::TabFocusReason);
+    QCOMPARE(cell->selectedText(), QString("0"));
+    Type(cell, "-1,5");
+    QCOMPARE(cell->text(), QString("-1,5"));
+    Type(cell, ".+a e");
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(cell->text(), QString("-1,5"));
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    Type(cell, "--,,");
+    QCOMPARE(cell->text(), QString("-1,--,,"));
+  }
+
+  void grid_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("10") << 10;
+  }
+
+  void grid() {
+    QFETCH(int, n);
+    EnterCount(n);
+    std::vector<TEdit*> cells = Cells(Form1);
+    QCOMPARE(cells.size(), std::size_t(n * (n + 3)));
+    int open = 0;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n + 3; ++j) {
+        TEdit* cell = CellEdits[i][j];
+        QVERIFY(cell != nullptr && cell->isVisible());
+        QCOMPARE(cell->geometry(), QRect(45 * i + 20, 20 * j + 10, 45, 20));
+        const bool is_open = j <= 3 || j == 3 + i;
+        open += is_open;
+        QCOMPARE(cell->Enabled(), is_open);
+        QCOMPARE(cell->Color(), is_open ? clWindow : clBtnFace);
+        QCOMPARE(cell->Text(), std::string(is_open ? "0" : "----------"));
+      }
+    }
+    QCOMPARE(open, 4 * n);
+
+    struct Expected {
+      QString text;
+      int left, top;
+    };
+    std::vector<Expected> expected = {
+        {"Изделия :", 10, 10}, {"Прибыль", 5, 35}, {"Штамповка", 5, 55}, {"Отделка", 5, 75}};
+    for (int k = 1; k <= n; ++k) {
+      expected.push_back({QString("№ %1").arg(k), 45 * k + 30, 10});
+      expected.push_back({QString("Сборка %1").arg(k), 5, 20 * k + 75});
+    }
+    const std::vector<QLabel*> captions = Captions(Form1);
+    QCOMPARE(captions.size(), expected.size());
+    for (std::size_t c = 0; c < captions.size(); ++c) {
+      QLabel* label = captions[c];
+      QCOMPARE(label->text(), expected[c].text);
+      QCOMPARE(label->pos(), QPoint(expected[c].left, expected[c].top));
+      // Whole, and clear of the cells: row captions end left of the first column.
+      QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
+      if (expected[c].left == 5)
+        QVERIFY2(label->geometry().right() < 65, qPrintable(label->text()));
+    }
+    QCOMPARE(Form1->Button1->geometry(), QRect(504, 328, 75, 25));
+
+    // Tab from the button visits the open cells product by product, then returns to it.
+    std::vector<QWidget*> order = {Form1->Button1};
+    for (int i = 1; i <= n; ++i) {
+      for (int j : {1, 2, 3, 3 + i}) order.push_back(CellEdits[i][j]);
+    }
+    order.push_back(Form1->Button1);
+    Form1->Button1->setFocus();
+    for (std::size_t step = 1; step < order.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), order[step]);
+    }
+    for (std::size_t step = order.size() - 1; step-- > 0;) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), order[step]);
+    }
+  }
+
+  void solveRunsThroughTheButton() {
+    EnterCount(2);
+    FillGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text, QString("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n"));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(watcher.boxes[0].title, kTitle);
+
+    FillGrid({{"5", "50", "0", "20"}, {"1", "0", "0", "0"}});
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{3});
+    QCOMPARE(watcher.boxes[1].text, QString("2"));
+    QCOMPARE(watcher.boxes[2].text, QString("Изделий №1 : 20 шт.\nИзделий №2 : 0 шт.\n"));
+
+    CellEdits[2][2]->SetText("");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{4});
+    QCOMPARE(watcher.boxes[3].text, QString("'' is not a valid floating point value."));
+    QCOMPARE(watcher.boxes[3].icon, QMessageBox::Critical);
+    QCOMPARE(CellEdits[2][2]->Text(), std::string(""));
+    QCOMPARE(Form1->Caption(), std::string(kGridCaption));
+
+    CellEdits[2][2]->SetText("<b>x</b>");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{5});
+    QCOMPARE(watcher.boxes[4].text, QString("'<b>x</b>' is not a valid floating point value."));
+
+    CellEdits[2][2]->SetText("50");
+    CellEdits[1][1]->SetText("0");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{6});
+    QCOMPARE(watcher.boxes[5].text, QString("Изделий №1 : 0 шт.\nИзделий №2 : 50 шт.\n"));
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,117 @@
+#include "window/Unit1.h"
+
+#include <string>
+
+#include "qt/label.h"
+#include "runtime/integer_conversion.h"
+#include "solver/cell_reading.h"
+#include "solver/iteration.h"
+#include "solver/solve_run.h"
+#include "solver/tableau_setup.h"
+#include "window/Unit1_layout.h"
+#include "window/solver_seams.h"
+
+TForm1* Form1 = nullptr;
+TEdit* CellEdits[solver::kMaxProducts + 1][solver::kMaxGridRows + 1] = {};
+
+namespace {
+
+constexpr QChar kBackspace(8);
+
+bool IsDigit(QChar key) {
+  return key >= QChar('0') && key <= QChar('9');
+}
+
+void OpenCell(TEdit* cell) {
+  cell->SetColor(clWindow);
+  cell->SetEnabled(true);
+  cell->SetText("0");
+}
+
+void AddCaption(TForm1* form, int left, int top, const std::string& caption) {
+  TLabel* label = new TLabel(form);
+  label->SetParent(form);
+  label->SetLeft(left);
+  label->SetTop(top);
+  label->SetCaption(caption);
+}
+
+}  // namespace
+
+void TForm1::CreateFromStoredLayout() {
+  ApplyStoredLayout(*this, kForm1Layout);
+  RunOnCreate();
+}
+
+void TForm1::FormCreate(TObject*) {
+  SetCaption("Введите колличество изделий (не более 10)");
+}
+
+void TForm1::EdKeyPress(TObject*, QChar& Key) {
+  if (Key != kBackspace && Key != QChar(',') && Key != QChar('-') && !IsDigit(Key)) Key = QChar();
+}
+
+void TForm1::Edit1KeyPress(TObject*, QChar& Key) {
+  if (Key != kBackspace && !IsDigit(Key)) Key = QChar();
+}
+
+void TForm1::Button1Click(TObject*) {
+  const int count = platform::StrToInt(Edit1->Text());
+  if (count < 1 || count > solver::kMaxProducts) return;
+  solver::ProductCount = static_cast<std::uint8_t>(count);
+  delete Edit1;
+  Edit1 = nullptr;
+  SetCaption("Заполните таблицу начальных данных");
+  BuildGrid();
+}
+
+void TForm1::BuildGrid() {
+  const int n = solver::ProductCount;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n + 3; ++j) {
+      TEdit* cell = new TEdit(this);
+      CellEdits[i][j] = cell;
+      cell->SetLeft(45 * i + 20);
+      cell->SetTop(20 * j + 10);
+      cell->SetWidth(45);
+      cell->SetHeight(20);
+      cell->SetColor(clBtnFace);
+      cell->SetEnabled(false);
+      cell->SetText(solver::kClosedCellText);
+      cell->OnKeyPress = [this](TObject* s, QChar& k) { EdKeyPress(s, k); };
+      cell->SetParent(this);
+    }
+  }
+  AddCaption(this, 10, 10, "Изделия :");
+  AddCaption(this, 5, 35, "Прибыль");
+  AddCaption(this, 5, 55, "Штамповка");
+  AddCaption(this, 5, 75, "Отделка");
+  for (int k = 1; k <= n; ++k) {
+    AddCaption(this, 45 * k + 30, 10, "№ " + platform::IntToStr(k));
+    AddCaption(this, 5, 20 * k + 75, "Сборка " + platform::IntToStr(k));
+  }
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= 3; ++j) OpenCell(CellEdits[i][j]);
+  for (int k = 1; k <= n; ++k) OpenCell(CellEdits[k][3 + k]);
+  Button1->OnClick = [this](TObject* s) { ButDalClick(s); };
+}
+
+void TForm1::ButDalClick(TObject*) {
+  CellEditTexts cells;
+  MessageBoxOperation box;
+  solver::SolveRun(cells, box);
+}
+
+void TForm1::S4itivanie() {
+  CellEditTexts cells;
+  solver::S4itivanie(cells);
+}
+
+void TForm1::Na4alo() {
+  solver::Na4alo();
+}
+
+bool TForm1::Itteracia() {
+  MessageBoxOperation box;
+  return solver::Itteracia(box);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QChar>
+
+#include "qt/button.h"
+#include "qt/edit.h"
+#include "qt/form.h"
+#include "solver/planning_state.h"
+
+// The program's one window: first the count entry, then the data-entry grid whose button runs
+// the solver on the cells' texts.
+class TForm1 : public TForm {
+  Q_OBJECT
+
+ public:
+  TEdit* Edit1 = nullptr;
+  TButton* Button1 = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void EdKeyPress(TObject* Sender, QChar& Key);
+  void Edit1KeyPress(TObject* Sender, QChar& Key);
+  void Button1Click(TObject* Sender);
+  void ButDalClick(TObject* Sender);
+  void S4itivanie();
+  void Na4alo();
+  bool Itteracia();
+
+ protected:
+  void CreateFromStoredLayout() override;
+
+ private:
+  void BuildGrid();
+};
+
+extern TForm1* Form1;
+
+// The grid's cells, [product][grid row]; set once by the grid build.
+extern TEdit* CellEdits[solver::kMaxProducts + 1][solver::kMaxGridRows + 1];

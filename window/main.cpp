@@ -1,0 +1,8 @@
+#include "qt/application.h"
+#include "window/Unit1.h"
+
+int main(int argc, char** argv) {
+  Application->Initialize(argc, argv);
+  Application->CreateForm(Form1);
+  return Application->Run();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "solver/cell_reading.h"
+#include "solver/message_operation.h"
+
+// The cells' texts as the solver reads them.
+class CellEditTexts final : public solver::CellTextSource {
+ public:
+  std::string_view CellText(int product, int grid_row) override;
+
+ private:
+  std::string text_;  // reused from cell to cell
+};
+
+// The solver's messages in the modal message box.
+class MessageBoxOperation final : public solver::MessageOperation {
+ public:
+  void Show(std::string_view text) override;
+};
