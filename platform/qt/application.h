@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 class QApplication;

@@ -21,11 +21,3 @@ void ApplyColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   palette.setColor(role, SystemColor(color));  // all colour groups, disabled included
   widget->setPalette(palette);
 }
-
-TColor ColorOf(const QWidget* widget, QPalette::ColorRole role) {
-  const QColor actual = widget->palette().color(QPalette::Active, role);
-  for (TColor c : {clBtnFace, clWindow, clWindowText}) {
-    if (SystemColor(c) == actual) return c;
-  }
-  return clWindowText;
-}

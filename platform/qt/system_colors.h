@@ -12,6 +12,3 @@ QColor SystemColor(TColor color);
 
 // Sets one palette role of a widget to a system colour in every colour group.
 void ApplyColor(QWidget* widget, QPalette::ColorRole role, TColor color);
-
-// The palette role that a system colour names for a widget's role.
-TColor ColorOf(const QWidget* widget, QPalette::ColorRole role);

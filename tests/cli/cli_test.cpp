@@ -108,8 +108,10 @@ TEST(Cli, AFailureWritesTheErrorBoxTextAfterWhatWasShown) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err, "'' is not a valid floating point value.\n");
-  const CliResult wide = RunCli({}, "1\n1e20\n0\n0\n");
+  // Product 1 reaches 1e20 units, then product 2 has no limit: "2", and the report fails.
+  const CliResult wide = RunCli({}, "2\t1\n1e20\t0\n0\t0\n0\t-\n-\t0\n");
   EXPECT_EQ(wide.status, 1);
+  EXPECT_EQ(wide.out, "2\n");
   EXPECT_EQ(wide.err, "Invalid floating point operation.\n");
 }
 
