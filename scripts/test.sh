@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal build, once more in
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target briefly
+# and a short soak.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -14,3 +15,7 @@ BUILD_DIR="$sanitize_build" "$root/scripts/build.sh" -DPRODPLAN_SANITIZE=ON -DPR
 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)"
+
+# A short run of each fuzz target from its seed corpus, and a short soak of the window's handler.
+"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+BUILD_DIR="$build" "$root/scripts/soak.sh" "${SOAK_RUNS:-2000}"

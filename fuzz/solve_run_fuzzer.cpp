@@ -1,0 +1,133 @@
+// A whole solve run on hostile cell texts. The input's first line is the header: its first byte
+// gives the number of products (digit d is d products, '0' ten; any other byte is taken modulo
+// ten) and a ',' as its second byte makes ',' the decimal separator. Each further line is the
+// text of the next open cell in reading order; cells the input leaves out hold "0".
+// Every run must end with the report, "2" then the report, or a known error after at most "2";
+// the same texts run twice must give the same outcome; the caller's control word must survive.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
+#include "runtime/extended_arithmetic.h"
+#include "solver/cell_reading.h"
+#include "solver/message_operation.h"
+#include "solver/pivoting_run.h"
+#include "solver/planning_state.h"
+#include "solver/solve_run.h"
+
+namespace {
+
+class FuzzCells final : public solver::CellTextSource {
+ public:
+  std::string_view texts[solver::kMaxProducts + 1][solver::kMaxGridRows + 1];
+  std::string_view CellText(int product, int grid_row) override { return texts[product][grid_row]; }
+};
+
+class RecordedMessages final : public solver::MessageOperation {
+ public:
+  std::vector<std::string> shown;
+  void Show(std::string_view text) override { shown.emplace_back(text); }
+};
+
+struct Outcome {
+  std::vector<std::string> shown;
+  std::string error;  // empty when the run reported
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome Run(FuzzCells& cells) {
+  RecordedMessages messages;
+  Outcome outcome;
+  try {
+    solver::SolveRun(cells, messages);
+  } catch (const platform::Exception& e) {
+    outcome.error = e.Message();
+    FUZZ_CHECK(!outcome.error.empty());
+  }
+  outcome.shown = std::move(messages.shown);
+  return outcome;
+}
+
+// One line per product: "Изделий №i : q шт." with q a whole number, each line ended by CR LF.
+bool IsReport(std::string_view text) {
+  for (int i = 1; i <= solver::ProductCount; ++i) {
+    const std::string head = "Изделий №" + std::to_string(i) + " : ";
+    if (text.substr(0, head.size()) != head) return false;
+    text.remove_prefix(head.size());
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const std::size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos) return false;
+    if (digits > 1 && text.front() == '0') return false;
+    text.remove_prefix(digits);
+    constexpr std::string_view kTail = " шт.\r\n";
+    if (text.substr(0, kTail.size()) != kTail) return false;
+    text.remove_prefix(kTail.size());
+  }
+  return text.empty();
+}
+
+bool IsKnownError(const std::string& error, const FuzzCells& cells) {
+  if (error == platform::EOverflow().Message() || error == platform::EInvalidOp().Message() ||
+      error == solver::ENoPlanFound().Message()) {
+    return true;
+  }
+  for (int i = 1; i <= solver::ProductCount; ++i) {
+    for (int j = 1; j <= solver::GridRowCount(); ++j) {
+      if (error == "'" + std::string(cells.texts[i][j]) + "' is not a valid floating point value")
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  if (input.empty()) return 0;
+  const int count = (static_cast<unsigned char>(input[0]) - '0' + 260) % 10;
+  solver::ProductCount = static_cast<std::uint8_t>(count == 0 ? 10 : count);
+  platform::SetDecimalSeparator(input.size() > 1 && input[1] == ',' ? ',' : '.');
+  const std::size_t header_end = input.find('\n');
+  input.remove_prefix(header_end == std::string_view::npos ? input.size() : header_end + 1);
+
+  FuzzCells cells;
+  for (int i = 1; i <= solver::ProductCount; ++i) {
+    for (int j = 1; j <= solver::GridRowCount(); ++j) {
+      if (!solver::IsOpenCell(i, j)) {
+        cells.texts[i][j] = solver::kClosedCellText;
+        continue;
+      }
+      if (input.empty()) {
+        cells.texts[i][j] = "0";
+        continue;
+      }
+      const std::size_t end = input.find('\n');
+      cells.texts[i][j] = input.substr(0, end);
+      input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+    }
+  }
+
+  const std::uint16_t control_word = platform::CurrentX87ControlWord();
+  const Outcome first = Run(cells);
+  FUZZ_CHECK(platform::CurrentX87ControlWord() == control_word);
+
+  const std::size_t shown = first.shown.size();
+  const bool unbounded = shown >= 1 && first.shown[0] == "2";
+  if (first.error.empty()) {
+    FUZZ_CHECK(shown == (unbounded ? 2u : 1u));
+    FUZZ_CHECK(IsReport(first.shown.back()));
+  } else {
+    FUZZ_CHECK(shown == (unbounded ? 1u : 0u));
+    FUZZ_CHECK(IsKnownError(first.error, cells));
+  }
+
+  // Nothing of a run reaches the next one.
+  FUZZ_CHECK(Run(cells) == first);
+  return 0;
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Soak: RUNS (default 100000) presses of the grid's button through the window's own handler on
+# Qt's offscreen platform, every box closed by the program, figures changing from run to run.
+# Prints resident memory along the way and fails unless memory stays flat and nothing is left
+# behind.
+# Usage: scripts/soak.sh [RUNS] [PRODUCTS]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+"$root/scripts/install-deps.sh"
+BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null
+QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+  "$build/tools/prodplan-soak" "${1:-100000}" "${2:-3}"
