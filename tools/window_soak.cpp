@@ -153,9 +153,16 @@ int main(int argc, char** argv) {
   bool sound = closer.reports + closer.errors == runs;
   sound = sound && windows == settled_windows && controls == settled_controls;
   sound = sound && files == settled_files;
+#ifdef __SANITIZE_ADDRESS__
+  // AddressSanitizer holds freed memory back in its quarantine, so resident memory grows by
+  // design; its leak check at exit takes the place of the flat-memory check.
+  std::printf("%s\n",
+              sound ? "nothing left behind (memory not judged: AddressSanitizer build)" : "FAILED");
+#else
   // Flat: less than 1 MB over nine tenths of the runs.
   sound = sound && final_rss - settled_rss < 1024;
   std::printf("%s\n", sound ? "flat: nothing left behind" : "FAILED");
+#endif
   Application->Finalize();
   return sound ? 0 : 1;
 }
