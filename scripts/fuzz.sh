@@ -33,6 +33,6 @@ for target in "${targets[@]}"; do
     exit 1
   fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  coverage=$(grep -o 'DONE *cov: [0-9]* ft: [0-9]* corp: [^ ]*' "$log" | tail -n 1)
-  echo "  executions: $executions; ${coverage#DONE }; working corpus $(ls "$corpus" | wc -l) inputs"
+  coverage=$(grep -o 'DONE *cov: [0-9]* ft: [0-9]* corp: [^ ]*' "$log" | tail -n 1 | sed 's/^DONE *//')
+  echo "  executions: $executions; $coverage; working corpus $(ls "$corpus" | wc -l) inputs"
 done
