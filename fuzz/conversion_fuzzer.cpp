@@ -1,8 +1,7 @@
-// Text to floating point and to integer. A first byte of , makes , the decimal separator, any
-// other byte .; the rest is
-// the text. Each conversion must accept exactly the texts that an independent POSIX regular
-// expression of its grammar matches, and an accepted number must have the value that the C
-// library reads from the same digits.
+// Text to floating point and to integer. The first byte picks the decimal separator (',' for a
+// comma, any other byte for '.'); the rest is the text. Each conversion must accept exactly the
+// texts that an independent POSIX regular expression of its grammar matches, and an accepted
+// number must have the value that the C library reads from the same digits.
 #include <regex.h>
 
 #include <cfloat>
