@@ -4,6 +4,7 @@
 // text of the next open cell in reading order; cells the input leaves out hold "0".
 // Every run must end with the report, "2" then the report, or a known error after at most "2";
 // the same texts run twice must give the same outcome; the caller's control word must survive.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,25 +15,16 @@
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/extended_arithmetic.h"
-#include "solver/cell_reading.h"
-#include "solver/message_operation.h"
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
 #include "solver/solve_run.h"
+#include "support/text_grid.h"
 
 namespace {
 
-class FuzzCells final : public solver::CellTextSource {
- public:
-  std::string_view texts[solver::kMaxProducts + 1][solver::kMaxGridRows + 1];
-  std::string_view CellText(int product, int grid_row) override { return texts[product][grid_row]; }
-};
-
-class RecordedMessages final : public solver::MessageOperation {
- public:
-  std::vector<std::string> shown;
-  void Show(std::string_view text) override { shown.emplace_back(text); }
-};
+using testing_support::RecordedMessages;
+using testing_support::ReportLine;
+using testing_support::TextGrid;
 
 struct Outcome {
   std::vector<std::string> shown;
@@ -40,7 +32,7 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Run(FuzzCells& cells) {
+Outcome Run(TextGrid& cells) {
   RecordedMessages messages;
   Outcome outcome;
   try {
@@ -53,32 +45,31 @@ Outcome Run(FuzzCells& cells) {
   return outcome;
 }
 
-// One line per product: "Изделий №i : q шт." with q a whole number, each line ended by CR LF.
+// One line per product, as the report writes it for some whole quantity.
 bool IsReport(std::string_view text) {
   for (int i = 1; i <= solver::ProductCount; ++i) {
-    const std::string head = "Изделий №" + std::to_string(i) + " : ";
-    if (text.substr(0, head.size()) != head) return false;
-    text.remove_prefix(head.size());
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    const std::size_t digits = text.find_first_not_of("0123456789");
-    if (digits == 0 || digits == std::string_view::npos) return false;
-    if (digits > 1 && text.front() == '0') return false;
-    text.remove_prefix(digits);
-    constexpr std::string_view kTail = " шт.\r\n";
-    if (text.substr(0, kTail.size()) != kTail) return false;
-    text.remove_prefix(kTail.size());
+    const std::size_t line_end = text.find("\r\n");
+    const std::size_t quantity_at = text.find(" : ");
+    if (line_end == std::string_view::npos || quantity_at > line_end) return false;
+    const char* first = text.data() + quantity_at + 3;
+    long long quantity = 0;
+    std::from_chars(first, text.data() + line_end, quantity);
+    const std::string line = ReportLine(i, quantity);
+    if (text.substr(0, line.size()) != line) return false;
+    text.remove_prefix(line.size());
   }
   return text.empty();
 }
 
-bool IsKnownError(const std::string& error, const FuzzCells& cells) {
+bool IsKnownError(const std::string& error, TextGrid& cells) {
   if (error == platform::EOverflow().Message() || error == platform::EInvalidOp().Message() ||
       error == solver::ENoPlanFound().Message()) {
     return true;
   }
   for (int i = 1; i <= solver::ProductCount; ++i) {
     for (int j = 1; j <= solver::GridRowCount(); ++j) {
-      if (error == "'" + std::string(cells.texts[i][j]) + "' is not a valid floating point value")
+      if (error ==
+          "'" + std::string(cells.CellText(i, j)) + "' is not a valid floating point value")
         return true;
     }
   }
@@ -91,24 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.empty()) return 0;
   const int count = (static_cast<unsigned char>(input[0]) - '0' + 260) % 10;
-  solver::ProductCount = static_cast<std::uint8_t>(count == 0 ? 10 : count);
+  TextGrid cells(count == 0 ? 10 : count);  // open cells "0", closed cells the closed-cell text
   platform::SetDecimalSeparator(input.size() > 1 && input[1] == ',' ? ',' : '.');
   const std::size_t header_end = input.find('\n');
   input.remove_prefix(header_end == std::string_view::npos ? input.size() : header_end + 1);
 
-  FuzzCells cells;
   for (int i = 1; i <= solver::ProductCount; ++i) {
-    for (int j = 1; j <= solver::GridRowCount(); ++j) {
-      if (!solver::IsOpenCell(i, j)) {
-        cells.texts[i][j] = solver::kClosedCellText;
-        continue;
-      }
-      if (input.empty()) {
-        cells.texts[i][j] = "0";
-        continue;
-      }
+    for (int j = 1; j <= solver::GridRowCount() && !input.empty(); ++j) {
+      if (!solver::IsOpenCell(i, j)) continue;
       const std::size_t end = input.find('\n');
-      cells.texts[i][j] = input.substr(0, end);
+      cells.Set(i, j, std::string(input.substr(0, end)));
       input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
     }
   }
