@@ -1,17 +1,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "exact/exact_run.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
+#include "solver/exact_reading.h"
 #include "solver/iteration.h"
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
 #include "solver/solve_run.h"
 #include "solver/tableau_setup.h"
+#include "support/glpk_exact_reference.h"
 #include "support/glpk_reference.h"
 #include "support/text_grid.h"
 
@@ -25,12 +29,15 @@ class NoMessages final : public solver::MessageOperation {
   void Show(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
-// Ten products, each passing through both shops and its own line; the run pivots ten times.
+// Ten products, each passing through both shops and its own line; the float run pivots 11 times.
+// The shops' figures share small factors, so that GLPK can take the programme in whole numbers.
 std::vector<ProductTexts> TenProductGrid() {
+  const int stamping[] = {300, 400, 600, 240, 200, 150, 120, 360, 480, 720};
+  const int finishing[] = {240, 360, 200, 300, 600, 400, 720, 150, 180, 450};
   std::vector<ProductTexts> products;
   for (int k = 1; k <= 10; ++k) {
-    products.push_back({std::to_string(10 + 3 * k), std::to_string(300 + 41 * k),
-                        std::to_string(400 - 17 * k), std::to_string(20 + 2 * k)});
+    products.push_back({std::to_string(10 + 3 * k), std::to_string(stamping[k - 1]),
+                        std::to_string(finishing[k - 1]), std::to_string(20 + 2 * k)});
   }
   return products;
 }
@@ -60,10 +67,9 @@ void BM_SolveFromNumbers(benchmark::State& state) {
   solver::S4itivanie(grid);
   const std::uint16_t caller = platform::CurrentX87ControlWord();
   platform::ScopedX87ControlWord extended(platform::ExtendedNearestControlWord(caller));
-  NoMessages none;
   for (auto _ : state) {
     solver::Na4alo();
-    solver::RunPivoting(none);
+    benchmark::DoNotOptimize(solver::RunPivoting());
     benchmark::ClobberMemory();
   }
   state.counters["pivots"] = CountPivots();
@@ -73,6 +79,47 @@ void BM_SolveFromNumbers(benchmark::State& state) {
     state.SkipWithError("optimum differs from GLPK's");
 }
 BENCHMARK(BM_SolveFromNumbers);
+
+// The float run and then the exact stage from its basis, the exact figures read beforehand.
+void BM_CertifiedSolve(benchmark::State& state) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(TenProductGrid());
+  solver::S4itivanie(grid);
+  const exact::ExactProblem problem = solver::ReadExactProblem(grid);
+  const std::uint16_t caller = platform::CurrentX87ControlWord();
+  mpq_class profit;
+  for (auto _ : state) {
+    std::optional<std::vector<int>> float_basis;
+    {
+      platform::ScopedX87ControlWord extended(platform::ExtendedNearestControlWord(caller));
+      solver::Na4alo();
+      if (solver::RunPivoting() != solver::FloatRunEnd::kPivotBound) {
+        float_basis.emplace(solver::BasisColumn,
+                            solver::BasisColumn + solver::ConstraintRowCount() + 1);
+      }
+    }
+    const exact::ExactOutcome outcome = exact::RunExactStage(problem, float_basis);
+    profit = -outcome.tableau.At(0, 0);
+    benchmark::DoNotOptimize(profit.get_mpq_t());
+  }
+  const std::optional<testing_support::GlpkExactOutcome> glpk =
+      testing_support::SolveExactlyWithGlpk(problem);
+  if (!glpk || glpk->profit != profit) state.SkipWithError("optimum differs from glp_exact's");
+}
+BENCHMARK(BM_CertifiedSolve);
+
+// GLPK building the same programme (in whole numbers, so that doubles hold it) and solving it
+// with its rational simplex.
+void BM_GlpkExact(benchmark::State& state) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(TenProductGrid());
+  solver::S4itivanie(grid);
+  const exact::ExactProblem problem = solver::ReadExactProblem(grid);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(testing_support::SolveExactlyWithGlpk(problem, false));
+  }
+}
+BENCHMARK(BM_GlpkExact);
 
 void BM_GlpkSimplex(benchmark::State& state) {
   platform::SetDecimalSeparator(',');

@@ -4,6 +4,7 @@
 // text of the next open cell in reading order; cells the input leaves out hold "0".
 // Every run must end with the report, "2" then the report, or a known error after at most "2";
 // the same texts run twice must give the same outcome; the caller's control word must survive.
+// The exact stage behind a report must end on a feasible basis, optimal unless unbounded.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/whole_quantities.h"
 #include "fuzz/fuzz_check.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/extended_arithmetic.h"
-#include "solver/pivoting_run.h"
+#include "solver/certified_plan.h"
+#include "solver/exact_reading.h"
 #include "solver/planning_state.h"
 #include "solver/solve_run.h"
 #include "support/text_grid.h"
@@ -61,9 +64,31 @@ bool IsReport(std::string_view text) {
   return text.empty();
 }
 
+// The exact stage must end on a feasible basis, optimal unless unbounded; where no figure is
+// negative, the whole units it reports must fit every shop exactly.
+void CheckExactStage(TextGrid& cells) {
+  const solver::CertifiedPlan plan = solver::PlanFromCells(cells);
+  const exact::ExactTableau& tableau = plan.exact.tableau;
+  for (int r = 1; r <= tableau.ConstraintRows(); ++r) FUZZ_CHECK(sgn(tableau.At(0, r)) >= 0);
+  if (!plan.exact.unbounded) {
+    for (int c = 1; c <= tableau.LastColumn(); ++c) FUZZ_CHECK(sgn(tableau.At(c, 0)) <= 0);
+  }
+  const exact::ExactProblem problem = solver::ReadExactProblem(cells);
+  const std::vector<std::int64_t> plan_units = exact::WholeQuantities(tableau);
+  for (int r = 1; r <= problem.ConstraintRows(); ++r) {
+    mpq_class load = 0;
+    bool negative_figure = false;
+    for (int i = 1; i <= problem.products; ++i) {
+      const mpq_class& v = problem.figure[i - 1][r - 1];
+      negative_figure = negative_figure || sgn(v) < 0;
+      if (sgn(v) != 0) load += mpq_class(100) * plan_units[i - 1] / v;
+    }
+    FUZZ_CHECK(negative_figure || load <= 100);
+  }
+}
+
 bool IsKnownError(const std::string& error, TextGrid& cells) {
-  if (error == platform::EOverflow().Message() || error == platform::EInvalidOp().Message() ||
-      error == solver::ENoPlanFound().Message()) {
+  if (error == platform::EOverflow().Message() || error == platform::EInvalidOp().Message()) {
     return true;
   }
   for (int i = 1; i <= solver::ProductCount; ++i) {
@@ -105,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (first.error.empty()) {
     FUZZ_CHECK(shown == (unbounded ? 2u : 1u));
     FUZZ_CHECK(IsReport(first.shown.back()));
+    CheckExactStage(cells);
   } else {
     FUZZ_CHECK(shown == (unbounded ? 1u : 0u));
     FUZZ_CHECK(IsKnownError(first.error, cells));

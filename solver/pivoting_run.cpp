@@ -20,21 +20,26 @@ std::uint32_t CurrentBasis() {
   return basis;
 }
 
+// Notes the "2" of a step instead of showing it.
+class UnboundedRecorder final : public MessageOperation {
+ public:
+  void Show(std::string_view text) override { unbounded = unbounded || text == kUnboundedMessage; }
+  bool unbounded = false;
+};
+
 }  // namespace
 
-ENoPlanFound::ENoPlanFound()
-    : platform::Exception(
-          "Оптимальный план не найден: превышено допустимое число шагов "
-          "симплекс-метода") {}
-
-void RunPivoting(MessageOperation& show, int pivot_limit) {
+FloatRunEnd RunPivoting(int pivot_limit) {
   if (pivot_limit > kPivotLimit) pivot_limit = kPivotLimit;
+  UnboundedRecorder recorder;
   int seen_count = 0;
   g_bases_seen[seen_count++] = CurrentBasis();
   bool cycling = false;
   for (int pivots = 0;;) {
-    if (cycling ? BlandStep(show) : Itteracia(show)) return;
-    if (++pivots > pivot_limit) throw ENoPlanFound();
+    if (cycling ? BlandStep(recorder) : Itteracia(recorder)) {
+      return recorder.unbounded ? FloatRunEnd::kUnbounded : FloatRunEnd::kOptimal;
+    }
+    if (++pivots >= pivot_limit) return FloatRunEnd::kPivotBound;
     if (cycling) continue;
     const std::uint32_t basis = CurrentBasis();
     if (std::find(g_bases_seen, g_bases_seen + seen_count, basis) != g_bases_seen + seen_count) {

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "runtime/exceptions.h"
-#include "solver/message_operation.h"
-
 namespace solver {
 
-// Pivots that a run may make; a terminating run needs a few dozen at most.
+// Pivots that a float run may make; a terminating run needs a few dozen at most.
 inline constexpr int kPivotLimit = 10000;
 
-// Raised when a run reaches kPivotLimit pivots without finishing.
-class ENoPlanFound : public platform::Exception {
- public:
-  ENoPlanFound();
+// How the float run's pivoting ended.
+enum class FloatRunEnd {
+  kOptimal,     // no positive objective-row entry
+  kUnbounded,   // a step met no usable limiting row: the "2" case, recorded, not shown
+  kPivotBound,  // pivot_limit pivots made without finishing
 };
 
 // Pivots the tableau until a step reports the run finished. Steps follow Itteracia until a pivot
 // brings back a basis the run has had before; from then on they follow BlandStep, so the run
-// cannot cycle. Raises ENoPlanFound past pivot_limit pivots.
-void RunPivoting(MessageOperation& show, int pivot_limit = kPivotLimit);
+// cannot cycle. The "2" a step would show is recorded instead; the exact stage decides what is
+// shown.
+FloatRunEnd RunPivoting(int pivot_limit = kPivotLimit);
 
 }  // namespace solver

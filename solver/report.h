@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace solver {
 
-// The plan as the tableau holds it: one line per product, "Изделий №<i> : <whole units> шт.",
-// each ended by CR LF. A product that is not basic gets 0. Raises EInvalidOp when any constraint
-// row's right-hand side has a whole part outside the signed 64-bit range.
-std::string ReportText();
+// The plan as a text: one line per product, "Изделий №<i> : <whole units> шт.", each ended by
+// CR LF; quantities[i - 1] is product i's.
+std::string ReportText(std::span<const std::int64_t> quantities);
 
 }  // namespace solver

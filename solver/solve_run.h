@@ -2,14 +2,15 @@
 
 #include "solver/cell_reading.h"
 #include "solver/message_operation.h"
+#include "solver/pivoting_run.h"
 
 namespace solver {
 
-// One press of the button once the grid stands: reads the cells, sets up the tableau, pivots to
-// the end and shows the report, with "2" before it where the plan is unbounded. Every failure
-// propagates as a platform::Exception before any report is shown. The x87 unit computes with
-// 64-bit significands rounded to nearest throughout; the caller's setting is back on every way
-// out and while a message is shown.
-void SolveRun(CellTextSource& cells, MessageOperation& show);
+// One press of the button once the grid stands: reads the cells, finds the plan (the float run,
+// then the exact stage that decides it) and shows "2" where the plan can grow without bound,
+// then the report. Every failure propagates as a platform::Exception; reading, setup and float
+// pivoting fail before anything is shown, a whole part beyond 64 bits after the "2". Messages
+// are shown under the caller's x87 control word.
+void SolveRun(CellTextSource& cells, MessageOperation& show, int pivot_limit = kPivotLimit);
 
 }  // namespace solver

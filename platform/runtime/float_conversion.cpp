@@ -8,6 +8,7 @@
 
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
+#include "runtime/float_text.h"
 
 namespace platform {
 
@@ -20,54 +21,6 @@ constexpr std::size_t kKeptDigits = 800;
 // extended range, far from its true limits of about 4933 and -4950.
 constexpr std::int64_t kSurelyOverflows = 5000;
 constexpr std::int64_t kSurelyUnderflows = -5000;
-constexpr std::int64_t kExponentCap = 1000000000;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-[[noreturn]] void RaiseNotFloat(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-struct FloatText {
-  bool negative = false;
-  std::string_view whole;     // digits before the separator
-  std::string_view fraction;  // digits after it
-  std::int64_t exponent = 0;  // saturated at +-kExponentCap
-};
-
-bool Parse(std::string_view text, char separator, FloatText& out) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  auto digits_from = [&](std::size_t start) {
-    while (i < n && IsDigit(text[i])) ++i;
-    return text.substr(start, i - start);
-  };
-  while (i < n && text[i] == ' ') ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) out.negative = text[i++] == '-';
-  out.whole = digits_from(i);
-  bool has_separator = false;
-  if (i < n && text[i] == separator) {
-    has_separator = true;
-    out.fraction = digits_from(++i);
-  }
-  if (out.whole.empty() && !has_separator) return false;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool exponent_negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
-    const std::string_view exponent_digits = digits_from(i);
-    if (exponent_digits.empty()) return false;
-    for (char d : exponent_digits) {
-      out.exponent = out.exponent * 10 + (d - '0');
-      if (out.exponent > kExponentCap) out.exponent = kExponentCap;
-    }
-    if (exponent_negative) out.exponent = -out.exponent;
-  }
-  while (i < n && text[i] == ' ') ++i;
-  return i == n;
-}
 
 long double SignedZero(bool negative) {
   return negative ? -0.0L : 0.0L;
@@ -75,9 +28,13 @@ long double SignedZero(bool negative) {
 
 }  // namespace
 
+void RaiseNotFloat(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
 long double StrToFloat(std::string_view text) {
   FloatText parsed;
-  if (!Parse(text, DecimalSeparator(), parsed)) RaiseNotFloat(text);
+  if (!ParseFloatText(text, DecimalSeparator(), parsed)) RaiseNotFloat(text);
 
   // Canonical form "-0.DDDDe+X": significant digits only, no locale involved.
   char canonical[kKeptDigits + 32];

@@ -12,4 +12,7 @@ namespace platform {
 // that range reads as a zero of its sign.
 long double StrToFloat(std::string_view text);
 
+// Raises the EConvertError that StrToFloat raises for a text it does not accept.
+[[noreturn]] void RaiseNotFloat(std::string_view text);
+
 }  // namespace platform

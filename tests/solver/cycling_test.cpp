@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/error_box_text.h"
 #include "solver/iteration.h"
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
@@ -46,23 +45,14 @@ TEST(Cycling, LargestCoefficientRuleReturnsToTheFirstBasisAfterSixPivots) {
 
 TEST(Cycling, TheRunLeavesTheCycleAndReachesTheOptimum) {
   PlaceBealesTableau();
-  RecordedMessages messages;
-  solver::RunPivoting(messages);
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(solver::RunPivoting(), solver::FloatRunEnd::kOptimal);
   EXPECT_DOUBLE_EQ(-Tableau[0][0], 1.25);
   for (int c = 1; c <= 10; ++c) EXPECT_LE(Tableau[c][0], 0.0) << "column " << c;
 }
 
-TEST(Cycling, ThePivotBoundEndsARunWithAnError) {
+TEST(Cycling, ThePivotBoundEndsTheFloatRun) {
   PlaceBealesTableau();
-  RecordedMessages messages;
-  try {
-    solver::RunPivoting(messages, 3);
-    FAIL() << "no error past the bound";
-  } catch (const solver::ENoPlanFound& e) {
-    EXPECT_EQ(platform::ErrorBoxText(e.Message()),
-              "Оптимальный план не найден: превышено допустимое число шагов симплекс-метода.");
-  }
+  EXPECT_EQ(solver::RunPivoting(3), solver::FloatRunEnd::kPivotBound);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "runtime/decimal_separator.h"
+#include "solver/certified_plan.h"
 #include "solver/planning_state.h"
 #include "solver/solve_run.h"
 #include "support/glpk_reference.h"
@@ -29,7 +31,7 @@ std::string RandomFigure(std::mt19937_64& random, double zero_chance, double top
     std::snprintf(text, sizeof text, "%.0f", std::max(1.0, std::round(value)));
   } else {
     std::snprintf(text, sizeof text, "%.3f", std::max(0.001, value));
-    std::replace(text, text + sizeof text, '.', ',');
+    std::replace(text, text + std::strlen(text), '.', ',');
   }
   return text;
 }
@@ -51,16 +53,15 @@ TEST(GlpkDifferential, RandomGridsAgreeOnTheOptimumAndOnUnboundedness) {
     solver::SolveRun(grid, messages);
     const bool showed_two = messages.shown.size() == 2 && messages.shown[0] == "2";
     ASSERT_TRUE(showed_two || messages.shown.size() == 1) << "trial " << trial;
+    const bool float_optimal =
+        solver::PlanFromCells(grid).float_end == solver::FloatRunEnd::kOptimal;
 
     const testing_support::GlpkOutcome glpk = testing_support::SolveCellValuesWithGlpk();
     ASSERT_TRUE(glpk.optimal || glpk.unbounded) << "trial " << trial;
-    if (glpk.unbounded) {
-      ++unbounded;
-      EXPECT_TRUE(showed_two) << "trial " << trial << ": GLPK finds no bound";
-    }
-    if (!showed_two) {
+    EXPECT_EQ(showed_two, glpk.unbounded) << "trial " << trial;
+    if (glpk.unbounded) ++unbounded;
+    if (glpk.optimal && float_optimal) {
       ++compared;
-      ASSERT_TRUE(glpk.optimal) << "trial " << trial;
       const double profit = -solver::Tableau[0][0];
       EXPECT_LE(std::fabs(profit - glpk.profit),
                 1e-9 * std::max({std::fabs(profit), std::fabs(glpk.profit), 1e-300}))

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <vector>
+
+namespace exact {
+
+// The planning programme with exact figures: maximise the sum of profit[i] * x[i] subject to,
+// in every constraint row r (1 stamping, 2 finishing, 2 + k line k), the sum over the products
+// with a figure V = figure[i][r] other than 0 of (100 / V) * x[i] <= 100, and x >= 0.
+struct ExactProblem {
+  int products = 0;                            // N, 1..10
+  std::vector<mpq_class> profit;               // [product - 1]
+  std::vector<std::vector<mpq_class>> figure;  // [product - 1][constraint row - 1]
+
+  explicit ExactProblem(int n) : products(n), profit(n), figure(n, std::vector<mpq_class>(n + 2)) {}
+  int ConstraintRows() const { return products + 2; }
+  // The coefficient of product i (1..N) in constraint row r (1..N + 2): 100 / V, or 0.
+  mpq_class Coefficient(int product, int row) const;
+};
+
+}  // namespace exact

@@ -1,0 +1,34 @@
+#include "solver/certified_plan.h"
+
+#include <optional>
+#include <vector>
+
+#include "runtime/extended_arithmetic.h"
+#include "solver/exact_reading.h"
+#include "solver/planning_state.h"
+#include "solver/tableau_setup.h"
+
+namespace solver {
+
+namespace {
+
+FloatRunEnd RunFloat(CellTextSource& cells, int pivot_limit) {
+  const std::uint16_t caller_word = platform::CurrentX87ControlWord();
+  platform::ScopedX87ControlWord solver_word(platform::ExtendedNearestControlWord(caller_word));
+  S4itivanie(cells);
+  Na4alo();
+  return RunPivoting(pivot_limit);
+}
+
+}  // namespace
+
+CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit) {
+  const FloatRunEnd float_end = RunFloat(cells, pivot_limit);
+  std::optional<std::vector<int>> float_basis;
+  if (float_end != FloatRunEnd::kPivotBound) {
+    float_basis.emplace(BasisColumn, BasisColumn + ConstraintRowCount() + 1);
+  }
+  return {float_end, exact::RunExactStage(ReadExactProblem(cells), float_basis)};
+}
+
+}  // namespace solver

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "exact/exact_run.h"
+#include "solver/cell_reading.h"
+#include "solver/pivoting_run.h"
+
+namespace solver {
+
+// A solve run's plan: the float run chooses the path, the exact stage decides the answer.
+struct CertifiedPlan {
+  FloatRunEnd float_end;
+  exact::ExactOutcome exact;
+};
+
+// Reads the cells, sets up and pivots the float tableau (64-bit significands, rounding to
+// nearest; the caller's x87 setting is back on every way out), then runs the exact stage from
+// the float run's final basis, or from the slack basis when the float run reached pivot_limit.
+// Failures of reading, setup and float pivoting propagate as platform::Exception.
+CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit = kPivotLimit);
+
+}  // namespace solver

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "exact/exact_problem.h"
+#include "solver/cell_reading.h"
+
+namespace solver {
+
+// The figures of the grid as exact numbers, for ProductCount products: each open cell's text as
+// the decimal number it spells, 0 for the closed-cell text and for a text whose stored double
+// (CellValues, as S4itivanie left it) is 0. Call after S4itivanie on the same texts.
+exact::ExactProblem ReadExactProblem(CellTextSource& cells);
+
+}  // namespace solver

@@ -1,0 +1,62 @@
+#include "exact/exact_decimal.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/exceptions.h"
+
+namespace {
+
+struct DecimalCase {
+  const char* name;
+  std::string text;
+  char separator;
+  std::string value;  // as GMP writes a rational
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ExactDecimal : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ExactDecimal, SpellsTheDecimalNumberExactly) {
+  const DecimalCase& c = GetParam();
+  EXPECT_EQ(exact::ExactDecimal(c.text, c.separator).get_str(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ExactDecimal,
+    testing::Values(
+        DecimalCase{.name = "Whole", .text = "300", .separator = ',', .value = "300"},
+        DecimalCase{.name = "CommaFraction", .text = " 12,5 ", .separator = ',', .value = "25/2"},
+        DecimalCase{.name = "PointFraction", .text = "0.1", .separator = '.', .value = "1/10"},
+        DecimalCase{.name = "LoneSeparator", .text = ",", .separator = ',', .value = "0"},
+        DecimalCase{.name = "MinusZero", .text = "-0", .separator = ',', .value = "0"},
+        DecimalCase{.name = "Negative", .text = "-1,25", .separator = ',', .value = "-5/4"},
+        DecimalCase{.name = "PlusSign", .text = "+7", .separator = ',', .value = "7"},
+        DecimalCase{.name = "Exponent", .text = "2,5e3", .separator = ',', .value = "2500"},
+        DecimalCase{.name = "NegativeExponent", .text = "25E-3", .separator = ',', .value = "1/40"},
+        DecimalCase{.name = "LeadingZeros", .text = "000,0300", .separator = ',', .value = "3/100"},
+        // Beyond the 64-bit significand: the double of this is 1, the exact value is not.
+        DecimalCase{.name = "BeyondDoublePrecision",
+                    .text = "1,00000000000000000001",
+                    .separator = ',',
+                    .value = "100000000000000000001/100000000000000000000"},
+        DecimalCase{.name = "TinyButExact",
+                    .text = "1e-300",
+                    .separator = ',',
+                    .value = "1/1" + std::string(300, '0')}),
+    [](const testing::TestParamInfo<DecimalCase>& info) { return info.param.name; });
+
+TEST(ExactDecimalErrors, RejectsWhatTheFloatConversionRejects) {
+  EXPECT_THAT([] { exact::ExactDecimal("5-3", ','); },
+              testing::ThrowsMessage<platform::EConvertError>(
+                  testing::StrEq("'5-3' is not a valid floating point value")));
+  EXPECT_THAT([] { exact::ExactDecimal("12.5", ','); }, testing::Throws<platform::EConvertError>());
+  EXPECT_THAT([] { exact::ExactDecimal("1e999999", ','); }, testing::Throws<platform::EOverflow>());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The certified answer against GLPK's rational simplex on seeded random grids, and how often it
+// differs from what the float run alone would have shown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exact/whole_quantities.h"
+#include "runtime/decimal_separator.h"
+#include "solver/certified_plan.h"
+#include "solver/planning_state.h"
+#include "solver/report.h"
+#include "solver/solve_run.h"
+#include "support/glpk_exact_reference.h"
+#include "support/random_grid.h"
+#include "support/text_grid.h"
+
+namespace {
+
+using testing_support::RandomGrid;
+using testing_support::RecordedMessages;
+using testing_support::TextGrid;
+
+TextGrid TextsOf(const RandomGrid& random_grid) {
+  const int n = random_grid.exact.products;
+  TextGrid grid(n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n + 3; ++j) grid.Set(i, j, random_grid.texts[i - 1][j - 1]);
+  return grid;
+}
+
+// True when the plan keeps every shop within its 100 per cent, in exact arithmetic.
+bool FitsEveryShop(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan) {
+  for (int r = 1; r <= problem.ConstraintRows(); ++r) {
+    mpq_class load = 0;
+    for (int i = 0; i < problem.products; ++i) {
+      const mpq_class& v = problem.figure[i][r - 1];
+      if (v != 0) load += mpq_class(100) * plan[i] / v;
+    }
+    if (load > 100) return false;
+  }
+  return true;
+}
+
+// What the float run alone would show: its "2" and the truncated float right-hand sides.
+struct FloatAnswer {
+  bool unbounded;
+  std::vector<std::int64_t> plan;
+  bool operator==(const FloatAnswer&) const = default;
+};
+
+FloatAnswer FloatRunAnswer(solver::FloatRunEnd end) {
+  FloatAnswer answer{end == solver::FloatRunEnd::kUnbounded,
+                     std::vector<std::int64_t>(solver::ProductCount, 0)};
+  for (int r = 1; r <= solver::ConstraintRowCount(); ++r) {
+    const int basic = solver::BasisColumn[r];
+    if (basic <= solver::ProductCount) {
+      answer.plan[basic - 1] = static_cast<std::int64_t>(std::trunc(solver::Tableau[0][r]));
+    }
+  }
+  return answer;
+}
+
+const char* KindOfChange(const FloatAnswer& floating, const FloatAnswer& certified,
+                         const exact::ExactProblem& problem) {
+  if (floating.unbounded && !certified.unbounded) return "false \"2\"";
+  if (!floating.unbounded && certified.unbounded) return "missing \"2\"";
+  if (!FitsEveryShop(problem, floating.plan)) return "float plan does not fit";
+  for (std::size_t i = 0; i < floating.plan.size(); ++i) {
+    if (floating.plan[i] + 1 == certified.plan[i]) return "one unit short";
+  }
+  return "other plan";
+}
+
+TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
+  platform::SetDecimalSeparator(',');
+  std::mt19937_64 random(20261216);
+  constexpr int kTrials = 6000;
+  int compared = 0, unbounded = 0, skipped = 0;
+  std::map<std::string, int> changes;
+  std::map<exact::ExactStart, int> starts;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
+    const RandomGrid random_grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
+                                                  : testing_support::DecimalGrid(random, n);
+    const std::optional<testing_support::GlpkExactOutcome> glpk =
+        testing_support::SolveExactlyWithGlpk(random_grid.exact);
+    if (!glpk) {
+      ++skipped;
+      continue;
+    }
+    ASSERT_TRUE(glpk->optimal || glpk->unbounded) << "trial " << trial;
+    ++compared;
+
+    TextGrid grid = TextsOf(random_grid);
+    RecordedMessages messages;
+    solver::SolveRun(grid, messages);
+    const solver::CertifiedPlan plan = solver::PlanFromCells(grid);
+    ++starts[plan.exact.start];
+    const std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact.tableau);
+
+    const bool showed_two = !messages.shown.empty() && messages.shown.front() == "2";
+    EXPECT_EQ(showed_two, glpk->unbounded) << "trial " << trial;
+    EXPECT_EQ(messages.shown.size(), showed_two ? 2u : 1u) << "trial " << trial;
+    EXPECT_EQ(messages.shown.back(), solver::ReportText(quantities)) << "trial " << trial;
+    EXPECT_TRUE(FitsEveryShop(random_grid.exact, quantities)) << "trial " << trial;
+    if (glpk->unbounded) {
+      ++unbounded;
+    } else {
+      EXPECT_EQ(-plan.exact.tableau.At(0, 0), glpk->profit)
+          << "trial " << trial << ": " << -plan.exact.tableau.At(0, 0) << " against "
+          << glpk->profit;
+    }
+
+    const FloatAnswer floating = FloatRunAnswer(plan.float_end);
+    const FloatAnswer certified{plan.exact.unbounded, quantities};
+    if (!(floating == certified)) ++changes[KindOfChange(floating, certified, random_grid.exact)];
+  }
+  std::printf("compared %d grids with glp_exact (%d unbounded, %d not representable in doubles)\n",
+              compared, unbounded, skipped);
+  std::printf(
+      "exact stage started from the float basis %d times, from the slack basis %d "
+      "(singular), %d (infeasible), %d (pivot bound)\n",
+      starts[exact::ExactStart::kFloatBasis], starts[exact::ExactStart::kSlackBasisFloatSingular],
+      starts[exact::ExactStart::kSlackBasisFloatInfeasible],
+      starts[exact::ExactStart::kSlackBasisNoFloatBasis]);
+  for (const auto& [kind, count] : changes) {
+    std::printf("answer changed by the exact stage: %s, %d grids\n", kind.c_str(), count);
+  }
+  EXPECT_GT(compared, 4000);
+  EXPECT_GT(unbounded, 50);
+}
+
+}  // namespace

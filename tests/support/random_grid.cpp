@@ -1,0 +1,65 @@
+#include "support/random_grid.h"
+
+#include "solver/planning_state.h"
+
+namespace testing_support {
+
+namespace {
+
+struct Figure {
+  std::string text;
+  mpq_class value;
+};
+
+Figure Whole(long value) {
+  return {std::to_string(value), mpq_class(value)};
+}
+
+// thousandths / 1000, typed with ',' and three decimals.
+Figure Thousandths(long thousandths) {
+  std::string digits = std::to_string(thousandths);
+  digits.insert(0, digits.size() < 4 ? 4 - digits.size() : 0, '0');
+  digits.insert(digits.size() - 3, ",");
+  mpq_class value(thousandths, 1000);
+  value.canonicalize();
+  return {digits, value};
+}
+
+RandomGrid Build(int products, auto&& figure_for_row) {
+  RandomGrid grid{{}, exact::ExactProblem(products)};
+  for (int i = 1; i <= products; ++i) {
+    std::vector<std::string> column;
+    for (int j = 1; j <= products + 3; ++j) {
+      if (!solver::IsOpenCell(i, j)) {
+        column.emplace_back(solver::kClosedCellText);
+        continue;
+      }
+      Figure f = figure_for_row(j);
+      column.push_back(f.text);
+      (j == 1 ? grid.exact.profit[i - 1] : grid.exact.figure[i - 1][j - 2]) = f.value;
+    }
+    grid.texts.push_back(std::move(column));
+  }
+  return grid;
+}
+
+}  // namespace
+
+RandomGrid RealisticGrid(std::mt19937_64& random, int products) {
+  static const long kRound[] = {10, 20, 25, 50, 75, 100, 150, 300, 0, 0};
+  return Build(products, [&](int row) {
+    if (row == 1) return Whole(1 + static_cast<long>(random() % 100));
+    return Whole(kRound[random() % std::size(kRound)]);
+  });
+}
+
+RandomGrid DecimalGrid(std::mt19937_64& random, int products) {
+  return Build(products, [&](int row) {
+    const long top = row == 1 ? 100 : 500;
+    if (random() % 4 == 0) return Whole(0);
+    if (random() % 2 == 0) return Whole(1 + static_cast<long>(random() % top));
+    return Thousandths(1 + static_cast<long>(random() % (top * 1000)));
+  });
+}
+
+}  // namespace testing_support
