@@ -1,5 +1,7 @@
 #include "support/random_grid.h"
 
+#include <cstdio>
+
 #include "solver/planning_state.h"
 
 namespace testing_support {
@@ -17,12 +19,11 @@ Figure Whole(long value) {
 
 // thousandths / 1000, typed with ',' and three decimals.
 Figure Thousandths(long thousandths) {
-  std::string digits = std::to_string(thousandths);
-  digits.insert(0, digits.size() < 4 ? 4 - digits.size() : 0, '0');
-  digits.insert(digits.size() - 3, ",");
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld,%03ld", thousandths / 1000, thousandths % 1000);
   mpq_class value(thousandths, 1000);
   value.canonicalize();
-  return {digits, value};
+  return {text, value};
 }
 
 RandomGrid Build(int products, auto&& figure_for_row) {
