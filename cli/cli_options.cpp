@@ -3,18 +3,24 @@
 #include <cstring>
 #include <string_view>
 
+#include "cli/terminal_text.h"
+
 namespace cli {
 
 const char kUsage[] =
-    "Использование: prodplan-cli [--decimal-separator=C] [ФАЙЛ]\n"
+    "Использование: prodplan-cli [--decimal-separator=C] [--] [ФАЙЛ]\n"
     "Находит план производства с наибольшей прибылью по таблице начальных данных.\n"
     "ФАЙЛ (стандартный ввод, если он не указан или равен -) содержит N + 3 строк по N ячеек,\n"
     "разделённых табуляцией, по столбцу на изделие (N от 1 до 10): прибыль, штамповка, отделка\n"
     "и сборка 1..N. Ячейки сборки чужих изделий должны присутствовать; их содержимое не читается.\n"
     "  --decimal-separator=C  десятичный разделитель (по умолчанию - разделитель локали)\n"
     "  --help                 эта справка\n"
+    "  --version              версия программы\n"
+    "  --                     конец параметров: следующий аргумент - имя файла\n"
     "Сообщения программы выводятся в стандартный вывод, ошибка - в стандартный поток ошибок.\n"
-    "Код завершения: 0 - план показан, 1 - ошибка в данных или при расчёте, 2 - неверный ввод.\n";
+    "Ввод длиннее 1 МиБ не читается.\n"
+    "Код завершения: 0 - план показан, 1 - ошибка в данных, при расчёте или при выводе,\n"
+    "2 - неверный или нечитаемый ввод.\n";
 
 namespace {
 
@@ -32,10 +38,25 @@ bool UsableSeparator(std::string_view value) {
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
   CliOptions options;
   bool have_input = false;
+  bool options_ended = false;
+  const auto take_input = [&](const std::string& argument) {
+    if (have_input) {
+      throw UsageError("лишний аргумент " + TerminalSafe(argument) +
+                       ": файл может быть только один");
+    }
+    options.input = argument;
+    have_input = true;
+  };
   for (const std::string& argument : arguments) {
     const std::string_view arg = argument;
-    if (arg == "--help") {
+    if (options_ended) {
+      take_input(argument);
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg.starts_with(kSeparatorOption)) {
       const std::string_view value = arg.substr(kSeparatorOption.size());
       if (!UsableSeparator(value)) {
@@ -45,15 +66,16 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
       }
       options.decimal_separator = value[0];
     } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError("неизвестный параметр " + argument);
-    } else if (have_input) {
-      throw UsageError("лишний аргумент " + argument + ": файл может быть только один");
+      throw UsageError("неизвестный параметр " + TerminalSafe(argument));
     } else {
-      options.input = argument;
-      have_input = true;
+      take_input(argument);
     }
   }
   return options;
+}
+
+std::string VersionText() {
+  return std::string("prodplan-cli ") + PRODPLAN_VERSION + "\n";
 }
 
 }  // namespace cli

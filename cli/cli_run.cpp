@@ -1,14 +1,10 @@
 #include "cli/cli_run.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
-
 #include "cli/cli_options.h"
 #include "cli/grid_input.h"
+#include "cli/input_reading.h"
+#include "cli/output.h"
+#include "cli/terminal_text.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/error_box_text.h"
 #include "runtime/exceptions.h"
@@ -22,9 +18,8 @@ namespace {
 constexpr char kProgram[] = "prodplan-cli: ";
 
 // Each message as lines of its own, line feeds in place of CR LF.
-class StreamMessages final : public solver::MessageOperation {
+class StandardOutputMessages final : public solver::MessageOperation {
  public:
-  explicit StreamMessages(std::ostream& out) : out_(out) {}
   void Show(std::string_view text) override {
     std::string lines;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -32,75 +27,68 @@ class StreamMessages final : public solver::MessageOperation {
       lines += text[i];
     }
     if (lines.empty() || lines.back() != '\n') lines += '\n';
-    out_ << lines << std::flush;
+    WriteStandardOutput(lines);
   }
-
- private:
-  std::ostream& out_;
 };
 
-bool ReadAll(const std::string& path, std::istream& in, std::string& data, std::string& error) {
-  if (path == "-") {
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) error = "стандартный ввод не читается";
-    return !in.bad();
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = path + ": файл не открывается (" + std::strerror(errno) + ")";
-    return false;
-  }
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (file.bad()) {
-    error = path + ": файл не читается";
-    return false;
-  }
-  data = std::move(contents).str();
-  return true;
+// A failure's text as the error box would show it; a cell's text is shortened and escaped, since
+// it goes to a terminal.
+std::string FailureText(const platform::Exception& failure) {
+  const auto* conversion = dynamic_cast<const platform::EConvertError*>(&failure);
+  return platform::ErrorBoxText(conversion != nullptr
+                                    ? conversion->MessageWith(TerminalSafe(conversion->Subject()))
+                                    : failure.Message());
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-           std::ostream& err) {
-  CliOptions options;
-  try {
-    options = ParseCliOptions(arguments);
-  } catch (const UsageError& e) {
-    err << kProgram << e.what() << "\n" << kUsage;
-    return kExitBadInput;
-  }
-  if (options.help) {
-    out << kUsage;
-    return kExitReport;
-  }
-  if (options.decimal_separator) platform::SetDecimalSeparator(*options.decimal_separator);
-
-  std::string data;
-  std::string read_error;
-  if (!ReadAll(options.input, in, data, read_error)) {
-    err << kProgram << read_error << "\n";
-    return kExitBadInput;
-  }
+int Solve(const CliOptions& options) {
   GridInput grid;
   try {
-    grid = ReadGridInput(data);
+    grid = ReadGrid(options.input);
+  } catch (const InputError& e) {
+    WriteStandardError(kProgram + std::string(e.what()) + "\n");
+    return kExitBadInput;
   } catch (const GridShapeError& e) {
-    err << kProgram << e.what() << "\n";
+    WriteStandardError(kProgram + std::string(e.what()) + "\n");
     return kExitBadInput;
   }
 
   solver::ProductCount = static_cast<std::uint8_t>(grid.products);
   GridInputCells cells(grid);
-  StreamMessages messages(out);
+  StandardOutputMessages messages;
   try {
     solver::SolveRun(cells, messages);
   } catch (const platform::Exception& e) {
-    err << platform::ErrorBoxText(e.Message()) << "\n";
+    WriteStandardError(FailureText(e) + "\n");
     return kExitFailure;
   }
   return kExitReport;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments) {
+  CliOptions options;
+  try {
+    options = ParseCliOptions(arguments);
+  } catch (const UsageError& e) {
+    WriteStandardError(kProgram + std::string(e.what()) + "\n" + kUsage);
+    return kExitBadInput;
+  }
+  if (options.decimal_separator) platform::SetDecimalSeparator(*options.decimal_separator);
+  try {
+    if (options.help) {
+      WriteStandardOutput(kUsage);
+      return kExitReport;
+    }
+    if (options.version) {
+      WriteStandardOutput(VersionText());
+      return kExitReport;
+    }
+    return Solve(options);
+  } catch (const OutputError& e) {
+    WriteStandardError(kProgram + std::string("стандартный вывод: ") + e.what() + "\n");
+    return kExitFailure;
+  }
 }
 
 }  // namespace cli

@@ -1,7 +1,7 @@
 // The console front end's reader of a grid. Input it refuses must raise GridShapeError naming a
 // line; input it takes must be a grid of one to ten products with N + 3 rows of N cells whose
-// texts, joined again with tabs and line feeds, give back the input less the carriage returns
-// before line ends and the last line feed.
+// texts, joined again with tabs and line feeds, give back the input less a leading byte order
+// mark and the carriage returns before line ends, up to line feeds alone at the end.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@
 namespace {
 
 std::string WithoutLineEndCarriageReturns(std::string_view data) {
-  if (!data.empty() && data.back() == '\n') data.remove_suffix(1);
+  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
   std::string plain;
   for (std::size_t i = 0; i < data.size(); ++i) {
     const bool line_end = i + 1 == data.size() || data[i + 1] == '\n';
@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (&row != &grid.rows.front()) joined += '\n';
     for (std::size_t i = 0; i < row.size(); ++i) joined += (i == 0 ? "" : "\t") + row[i];
   }
-  FUZZ_CHECK(joined == WithoutLineEndCarriageReturns(input));
+  const std::string plain = WithoutLineEndCarriageReturns(input);
+  FUZZ_CHECK(plain.starts_with(joined));
+  FUZZ_CHECK(plain.find_first_not_of('\n', joined.size()) == std::string::npos);
 
   // The cells as the solver reads them: closed cells hold the closed-cell text.
   solver::ProductCount = static_cast<std::uint8_t>(grid.products);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -16,10 +17,19 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-// A text that is not a number of the expected form.
+// A text that is not a number of the expected form. The message is a pattern with the text in
+// place of its "%s", so that a front end can show the text in a form of its own.
 class EConvertError : public Exception {
  public:
-  using Exception::Exception;
+  EConvertError(std::string pattern, std::string subject);
+
+  const std::string& Subject() const noexcept { return subject_; }
+  // The message with another text in the subject's place.
+  std::string MessageWith(std::string_view subject) const;
+
+ private:
+  std::string pattern_;
+  std::string subject_;
 };
 
 // A result beyond the range of the format it is stored in.

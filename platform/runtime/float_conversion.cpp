@@ -29,7 +29,7 @@ long double SignedZero(bool negative) {
 }  // namespace
 
 void RaiseNotFloat(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  throw EConvertError("'%s' is not a valid floating point value", std::string(text));
 }
 
 long double StrToFloat(std::string_view text) {

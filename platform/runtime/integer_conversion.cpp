@@ -23,7 +23,7 @@ std::int32_t StrToInt(std::string_view text) {
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (i == first_digit || i != text.size() || value > std::numeric_limits<std::int32_t>::max() ||
       value < std::numeric_limits<std::int32_t>::min()) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError("'%s' is not a valid integer value", std::string(text));
   }
   return static_cast<std::int32_t>(value);
 }

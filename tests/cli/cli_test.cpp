@@ -1,8 +1,11 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -26,47 +29,132 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Runs the built console program with the given arguments, standard input and environment
-// additions, and collects what it wrote and its exit status.
-CliResult RunCli(const std::vector<std::string>& arguments, const std::string& input,
-                 const std::vector<std::string>& environment = {"LC_ALL=C.UTF-8"}) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("prodplan-cli-test-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "in", std::ios::binary) << input;
+// How the program's standard streams are set up.
+enum class Output { kFile, kFullDevice, kClosed, kReaderGone };
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, (folder / "in").c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (folder / "out").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, (folder / "err").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> argv_text = {PRODPLAN_CLI_PATH};
-  argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : argv_text) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env_text = environment;
+struct Spawn {
+  std::vector<std::string> arguments{};
+  std::string input{};
+  bool input_closed = false;
+  Output output = Output::kFile;
+  std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
+};
+
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additions) {
+  std::vector<std::string> env_text = additions;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     if (!entry.starts_with("LC_") && !entry.starts_with("LANG=")) env_text.push_back(entry);
   }
-  std::vector<char*> env;
-  for (std::string& e : env_text) env.push_back(e.data());
-  env.push_back(nullptr);
+  return env_text;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& t : texts) pointers.push_back(t.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs the built console program with the given arguments, standard streams and environment
+// additions, and collects what it wrote and its exit status (-1 when a signal ended it).
+CliResult RunCli(const Spawn& spawn) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("prodplan-cli-test-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "in", std::ios::binary) << spawn.input;
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (spawn.input_closed) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, (folder / "in").c_str(), O_RDONLY, 0);
+  }
+  int pipe_ends[2] = {-1, -1};
+  switch (spawn.output) {
+    case Output::kFile:
+      posix_spawn_file_actions_addopen(&actions, 1, (folder / "out").c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      break;
+    case Output::kFullDevice:
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+      break;
+    case Output::kClosed:
+      posix_spawn_file_actions_addclose(&actions, 1);
+      break;
+    case Output::kReaderGone:
+      if (pipe(pipe_ends) != 0) return {};
+      close(pipe_ends[0]);
+      posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 1);
+      break;
+  }
+  posix_spawn_file_actions_addopen(&actions, 2, (folder / "err").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> argv_text = {PRODPLAN_CLI_PATH};
+  argv_text.insert(argv_text.end(), spawn.arguments.begin(), spawn.arguments.end());
+  std::vector<std::string> env_text = EnvironmentWith(spawn.environment);
+  // With the reader gone, SIGPIPE is ignored (the child inherits that), so writes fail instead.
+  const auto previous = signal(SIGPIPE, spawn.output == Output::kReaderGone ? SIG_IGN : SIG_DFL);
 
   CliResult result;
   pid_t pid;
-  if (posix_spawn(&pid, PRODPLAN_CLI_PATH, &actions, nullptr, argv.data(), env.data()) == 0) {
+  if (posix_spawn(&pid, PRODPLAN_CLI_PATH, &actions, nullptr, Pointers(argv_text).data(),
+                  Pointers(env_text).data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  signal(SIGPIPE, previous);
+  if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   posix_spawn_file_actions_destroy(&actions);
   result.out = ReadFile(folder / "out");
   result.err = ReadFile(folder / "err");
   std::filesystem::remove_all(folder);
+  return result;
+}
+
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& input,
+                 const std::vector<std::string>& environment = {"LC_ALL=C.UTF-8"}) {
+  return RunCli(Spawn{.arguments = arguments, .input = input, .environment = environment});
+}
+
+// Starts the program on a pipe that is never closed, writes input into it and waits up to 10 s
+// for the program to end by itself: it must refuse the input without waiting for more.
+CliResult RunOnOpenPipe(const std::string& input) {
+  int in[2], err[2];
+  if (pipe(in) != 0 || pipe(err) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  posix_spawn_file_actions_addclose(&actions, err[0]);
+  std::vector<std::string> argv_text = {PRODPLAN_CLI_PATH};
+  std::vector<std::string> env_text = EnvironmentWith({"LC_ALL=C.UTF-8"});
+  CliResult result;
+  pid_t pid;
+  if (posix_spawn(&pid, PRODPLAN_CLI_PATH, &actions, nullptr, Pointers(argv_text).data(),
+                  Pointers(env_text).data()) == 0) {
+    close(in[0]);
+    close(err[1]);
+    const ssize_t written = write(in[1], input.data(), input.size());
+    EXPECT_EQ(written, static_cast<ssize_t>(input.size()));
+    int status = 0;
+    for (int waited = 0; waited < 1000 && waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+      usleep(10000);
+    }
+    if (waitpid(pid, &status, WNOHANG) == 0 && kill(pid, SIGKILL) == 0) {
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the program waited for more input";
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    char buffer[4096];
+    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) result.err.append(buffer, n);
+  }
+  close(in[1]);
+  close(err[0]);
+  posix_spawn_file_actions_destroy(&actions);
   return result;
 }
 
@@ -117,8 +205,8 @@ TEST(Cli, AFailureWritesTheErrorBoxTextAfterWhatWasShown) {
 
 struct ShapeCase {
   const char* name;
-  std::vector<std::string> arguments;
-  std::string input;
+  std::vector<std::string> arguments{};
+  std::string input{};
   std::string error_start;
 };
 
@@ -147,11 +235,28 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"ElevenProducts",
                   {},
                   "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n",
-                  "prodplan-cli: строка 1: ячеек 11"},
-        ShapeCase{"UnreadableFile",
+                  "prodplan-cli: строка 1: ячеек больше 10"},
+        ShapeCase{"ExtraCell",
+                  {},
+                  "1\t2\n3\t4\t5\n",
+                  "prodplan-cli: строка 2: лишняя ячейка: ожидалось ячеек 2"},
+        ShapeCase{"TextAfterTrailingEmptyLines",
+                  {},
+                  "3\n50\n0\n20\n\n\nmore\n",
+                  "prodplan-cli: строка 7: лишняя строка"},
+        ShapeCase{"MissingFile",
                   {"/nonexistent/grid.tsv"},
                   "",
-                  "prodplan-cli: /nonexistent/grid.tsv: файл не открывается"}),
+                  "prodplan-cli: /nonexistent/grid.tsv: No such file or directory"},
+        ShapeCase{"DirectoryAsFile", {"/"}, "", "prodplan-cli: /: Is a directory"},
+        ShapeCase{"OptionsEndAtDoubleDash",
+                  {"--", "--help"},
+                  "",
+                  "prodplan-cli: --help: No such file or directory"},
+        ShapeCase{"InputBeyondOneMebibyte",
+                  {},
+                  std::string((1 << 20) + 1, '0'),
+                  "prodplan-cli: стандартный ввод: ввод длиннее 1024 КиБ"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(Cli, UsageErrorsExitTwoAndHelpPrintsTheUsage) {
@@ -164,5 +269,127 @@ TEST(Cli, UsageErrorsExitTwoAndHelpPrintsTheUsage) {
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Использование: prodplan-cli")) << help.out;
 }
+
+TEST(Cli, VersionComesFromTheBuild) {
+  const CliResult r = RunCli({"--version"}, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("prodplan-cli ") + PRODPLAN_VERSION + "\n");
+}
+
+struct QuirkCase {
+  const char* name;
+  std::string input{};
+};
+
+void PrintTo(const QuirkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliQuirks : public testing::TestWithParam<QuirkCase> {};
+
+TEST_P(CliQuirks, TheGridIsReadAsWithoutTheQuirk) {
+  const CliResult r = RunCli({}, GetParam().input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Изделий №1 : 20 шт.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quirks, CliQuirks,
+    testing::Values(QuirkCase{"ByteOrderMark",
+                              "\xEF\xBB\xBF"
+                              "3\n50\n0\n20\n"},
+                    QuirkCase{"TrailingEmptyLines", "3\n50\n0\n20\n\n\n"},
+                    QuirkCase{"TrailingEmptyCrLfLines", "3\r\n50\r\n0\r\n20\r\n\r\n"}),
+    [](const testing::TestParamInfo<QuirkCase>& info) { return info.param.name; });
+
+TEST(Cli, RefusesAShapeErrorWithoutReadingTheRest) {
+  // What "yes" writes: one product, and a fifth line where none may stand.
+  const CliResult yes = RunOnOpenPipe("y\ny\ny\ny\ny\n");
+  EXPECT_EQ(yes.status, 2);
+  EXPECT_THAT(yes.err, testing::StartsWith("prodplan-cli: строка 5: лишняя строка"));
+  const CliResult eleven = RunOnOpenPipe("0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t");
+  EXPECT_EQ(eleven.status, 2);
+  EXPECT_THAT(eleven.err, testing::StartsWith("prodplan-cli: строка 1: ячеек больше 10"));
+}
+
+struct StreamCase {
+  const char* name;
+  Spawn spawn;
+  int status;
+  std::string error;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliStreams : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(CliStreams, AFailedReadOrWriteIsReportedWithTheSystemsReason) {
+  const CliResult r = RunCli(GetParam().spawn);
+  EXPECT_EQ(r.status, GetParam().status);
+  EXPECT_EQ(r.err, GetParam().error);
+}
+
+const std::string kGrid = "3\n50\n0\n20\n";
+const std::string kNoSpace = "prodplan-cli: стандартный вывод: No space left on device\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, CliStreams,
+    testing::Values(StreamCase{"ReportToFullDevice",
+                               {.input = kGrid, .output = Output::kFullDevice},
+                               1,
+                               kNoSpace},
+                    StreamCase{"HelpToFullDevice",
+                               {.arguments = {"--help"}, .output = Output::kFullDevice},
+                               1,
+                               kNoSpace},
+                    StreamCase{"VersionToFullDevice",
+                               {.arguments = {"--version"}, .output = Output::kFullDevice},
+                               1,
+                               kNoSpace},
+                    StreamCase{"OutputClosed",
+                               {.input = kGrid, .output = Output::kClosed},
+                               1,
+                               "prodplan-cli: стандартный вывод: Bad file descriptor\n"},
+                    StreamCase{"ReaderGone",
+                               {.input = kGrid, .output = Output::kReaderGone},
+                               1,
+                               "prodplan-cli: стандартный вывод: Broken pipe\n"},
+                    StreamCase{"InputClosed",
+                               {.input_closed = true},
+                               2,
+                               "prodplan-cli: стандартный ввод: Bad file descriptor\n"}),
+    [](const testing::TestParamInfo<StreamCase>& info) { return info.param.name; });
+
+struct CellTextCase {
+  const char* name;
+  std::string cell;
+  std::string shown;  // between the quotes of the message
+};
+
+void PrintTo(const CellTextCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliCellText : public testing::TestWithParam<CellTextCase> {};
+
+TEST_P(CliCellText, TheMessageQuotesTheCellSafelyForATerminal) {
+  const CliResult r = RunCli({}, "1\n" + GetParam().cell + "\n0\n0\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "'" + GetParam().shown + "' is not a valid floating point value.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CellTexts, CliCellText,
+    testing::Values(CellTextCase{"EscapeSequence", "5\x1b[2J\x07", "5\\x1B[2J\\x07"},
+                    CellTextCase{"CarriageReturnInside", "1\r2", "1\\x0D2"},
+                    CellTextCase{"Backslash", "1\\2", "1\\\\2"},
+                    CellTextCase{"InvalidUtf8AndC1", "\xff\xc2\x9b", "\\xFF\\xC2\\x9B"},
+                    CellTextCase{"CyrillicKept", "пять", "пять"},
+                    CellTextCase{"ShortenedAfter60Characters",
+                                 std::string(59, '9') + "ЖЖЖ" + std::string(5000, '9'),
+                                 std::string(59, '9') + "Ж…"}),
+    [](const testing::TestParamInfo<CellTextCase>& info) { return info.param.name; });
 
 }  // namespace
