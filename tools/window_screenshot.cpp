@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
     return 2;
   }
+  TApplication application;
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
   Form1->show();

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   qInstallMessageHandler(QuietOffscreenNoise);
+  TApplication application;
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
   Form1->show();

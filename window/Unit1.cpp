@@ -1,8 +1,11 @@
 #include "window/Unit1.h"
 
+#include <QPointer>
 #include <string>
+#include <vector>
 
 #include "qt/label.h"
+#include "runtime/decimal_separator.h"
 #include "runtime/integer_conversion.h"
 #include "solver/cell_reading.h"
 #include "solver/iteration.h"
@@ -28,15 +31,34 @@ void OpenCell(TEdit* cell) {
   cell->SetText("0");
 }
 
-void AddCaption(TForm1* form, int left, int top, const std::string& caption) {
+TLabel* AddCaption(TForm1* form, int left, int top, const std::string& caption) {
   TLabel* label = new TLabel(form);
   label->SetParent(form);
   label->SetLeft(left);
   label->SetTop(top);
   label->SetCaption(caption);
+  return label;
+}
+
+// What a screen reader announces for a cell: its row's caption and its product.
+std::string CellName(int product, int grid_row) {
+  static const char* const kFixedRows[] = {"Прибыль", "Штамповка", "Отделка"};
+  const std::string row =
+      grid_row <= 3 ? kFixedRows[grid_row - 1] : "Сборка " + platform::IntToStr(grid_row - 3);
+  return row + ", изделие " + platform::IntToStr(product);
+}
+
+void ForgetCells() {
+  for (auto& product : CellEdits)
+    for (TEdit*& cell : product) cell = nullptr;
 }
 
 }  // namespace
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+  ForgetCells();
+}
 
 void TForm1::CreateFromStoredLayout() {
   ApplyStoredLayout(*this, kForm1Layout);
@@ -48,7 +70,11 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::EdKeyPress(TObject*, QChar& Key) {
-  if (Key != kBackspace && Key != QChar(',') && Key != QChar('-') && !IsDigit(Key)) Key = QChar();
+  // The locale's decimal separator too, or a typed "2.5" would silently read as 25.
+  const QChar separator(platform::DecimalSeparator());
+  if (Key != kBackspace && Key != QChar(',') && Key != separator && Key != QChar('-') &&
+      !IsDigit(Key))
+    Key = QChar();
 }
 
 void TForm1::Edit1KeyPress(TObject*, QChar& Key) {
@@ -59,36 +85,56 @@ void TForm1::Button1Click(TObject*) {
   const int count = platform::StrToInt(Edit1->Text());
   if (count < 1 || count > solver::kMaxProducts) return;
   solver::ProductCount = static_cast<std::uint8_t>(count);
+  // The grid stands before the count field goes: a failure part-way leaves the window in the
+  // count-entry state, whose button still works.
+  try {
+    BuildGrid();
+  } catch (...) {
+    solver::ProductCount = 0;
+    throw;
+  }
   delete Edit1;
   Edit1 = nullptr;
   SetCaption("Заполните таблицу начальных данных");
-  BuildGrid();
+}
+
+TEdit* TForm1::NewCell() {
+  return new TEdit(this);
 }
 
 void TForm1::BuildGrid() {
   const int n = solver::ProductCount;
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n + 3; ++j) {
-      TEdit* cell = new TEdit(this);
-      CellEdits[i][j] = cell;
-      cell->SetLeft(45 * i + 20);
-      cell->SetTop(20 * j + 10);
-      cell->SetWidth(45);
-      cell->SetHeight(20);
-      cell->SetColor(clBtnFace);
-      cell->SetEnabled(false);
-      cell->SetText(solver::kClosedCellText);
-      cell->OnKeyPress = [this](TObject* s, QChar& k) { EdKeyPress(s, k); };
-      cell->SetParent(this);
+  std::vector<QPointer<QWidget>> built;
+  try {
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n + 3; ++j) {
+        TEdit* cell = NewCell();
+        built.emplace_back(cell);
+        CellEdits[i][j] = cell;
+        cell->SetLeft(45 * i + 20);
+        cell->SetTop(20 * j + 10);
+        cell->SetWidth(45);
+        cell->SetHeight(20);
+        cell->SetColor(clBtnFace);
+        cell->SetEnabled(false);
+        cell->SetText(solver::kClosedCellText);
+        cell->OnKeyPress = [this](TObject* s, QChar& k) { EdKeyPress(s, k); };
+        cell->SetAccessibleName(CellName(i, j));
+        cell->SetParent(this);
+      }
     }
-  }
-  AddCaption(this, 10, 10, "Изделия :");
-  AddCaption(this, 5, 35, "Прибыль");
-  AddCaption(this, 5, 55, "Штамповка");
-  AddCaption(this, 5, 75, "Отделка");
-  for (int k = 1; k <= n; ++k) {
-    AddCaption(this, 45 * k + 30, 10, "№ " + platform::IntToStr(k));
-    AddCaption(this, 5, 20 * k + 75, "Сборка " + platform::IntToStr(k));
+    built.emplace_back(AddCaption(this, 10, 10, "Изделия :"));
+    built.emplace_back(AddCaption(this, 5, 35, "Прибыль"));
+    built.emplace_back(AddCaption(this, 5, 55, "Штамповка"));
+    built.emplace_back(AddCaption(this, 5, 75, "Отделка"));
+    for (int k = 1; k <= n; ++k) {
+      built.emplace_back(AddCaption(this, 45 * k + 30, 10, "№ " + platform::IntToStr(k)));
+      built.emplace_back(AddCaption(this, 5, 20 * k + 75, "Сборка " + platform::IntToStr(k)));
+    }
+  } catch (...) {
+    for (QPointer<QWidget>& control : built) delete control.data();
+    ForgetCells();
+    throw;
   }
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= 3; ++j) OpenCell(CellEdits[i][j]);

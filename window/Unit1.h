@@ -13,6 +13,8 @@ class TForm1 : public TForm {
   Q_OBJECT
 
  public:
+  ~TForm1() override;
+
   TEdit* Edit1 = nullptr;
   TButton* Button1 = nullptr;
 
@@ -27,12 +29,15 @@ class TForm1 : public TForm {
 
  protected:
   void CreateFromStoredLayout() override;
+  // Creates one cell of the grid; the one place where the grid build makes its edits.
+  virtual TEdit* NewCell();
 
  private:
   void BuildGrid();
 };
 
+// The window; it is reset when the window is destroyed, whoever destroys it.
 extern TForm1* Form1;
 
-// The grid's cells, [product][grid row]; set once by the grid build.
+// The grid's cells, [product][grid row]; set once by the grid build, reset with the window.
 extern TEdit* CellEdits[solver::kMaxProducts + 1][solver::kMaxGridRows + 1];

@@ -3,7 +3,7 @@
 namespace {
 
 const StoredEdit<TForm1> kEdits[] = {
-    {&TForm1::Edit1, 224, 144, 121, 21, 0, "0", &TForm1::Edit1KeyPress},
+    {&TForm1::Edit1, 224, 144, 121, 21, 0, "0", &TForm1::Edit1KeyPress, "Количество изделий"},
 };
 
 const StoredButton<TForm1> kButtons[] = {
@@ -13,5 +13,15 @@ const StoredButton<TForm1> kButtons[] = {
 }  // namespace
 
 const StoredForm<TForm1> kForm1Layout = {
-    190, 133, 592, 392, clBtnFace, 11, clWindowText, &TForm1::FormCreate, kEdits, kButtons,
+    190,
+    133,
+    592,
+    392,
+    clBtnFace,
+    11,
+    clWindowText,
+    &TForm1::FormCreate,
+    kEdits,
+    kButtons,
+    ":/prodplan/icons",
 };

@@ -2,6 +2,7 @@
 #include "window/Unit1.h"
 
 int main(int argc, char** argv) {
+  TApplication application;  // ends the window and the platform before main returns
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
   return Application->Run();

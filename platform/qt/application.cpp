@@ -10,11 +10,16 @@
 #include "runtime/error_box_text.h"
 #include "runtime/exceptions.h"
 
-namespace {
-TApplication g_application;
+TApplication* Application = nullptr;
+
+TApplication::TApplication() {
+  Application = this;
 }
 
-TApplication* Application = &g_application;
+TApplication::~TApplication() {
+  Finalize();
+  if (Application == this) Application = nullptr;
+}
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc, argv);
@@ -35,9 +40,12 @@ int TApplication::Run() {
 }
 
 void TApplication::Finalize() {
-  delete main_form_;
-  main_form_ = nullptr;
+  delete main_form_.data();
   app_.reset();
+}
+
+TForm* TApplication::MainForm() const {
+  return main_form_.data();
 }
 
 QString TApplication::Title() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -13,9 +14,16 @@ class TForm;
 using TObject = QObject;
 
 // The application object: starts the platform, creates the forms and runs the message loop.
-// Every event handler runs through Invoke, so that no exception crosses the event loop.
+// Every event handler runs through Invoke, so that no exception crosses the event loop. The
+// program's entry (or a test) owns the one instance, which Application points to while it
+// lives; it ends the forms and the platform it started when it goes, before main returns.
 class TApplication {
  public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
   // Starts the platform once; the decimal separator comes from the user's locale.
   void Initialize(int& argc, char** argv);
 
@@ -31,7 +39,7 @@ class TApplication {
   // Shows the main form and runs the message loop until it is closed; then Finalize.
   int Run();
 
-  // Destroys the main form and the platform started by Initialize, while main still runs.
+  // Destroys the main form and the platform started by Initialize.
   void Finalize();
 
   // The executable's file name without its extension; it captions every box.
@@ -51,13 +59,14 @@ class TApplication {
     }
   }
 
-  TForm* MainForm() const { return main_form_; }
+  TForm* MainForm() const;
 
  private:
   void Adopt(TForm* form);
 
   std::unique_ptr<QApplication> app_;
-  TForm* main_form_ = nullptr;
+  // The application owns its main form; whoever else deletes it leaves no dangling pointer here.
+  QPointer<TForm> main_form_;
 };
 
 extern TApplication* Application;

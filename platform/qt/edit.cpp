@@ -21,6 +21,10 @@ void TEdit::SetText(std::string_view text) {
   setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+void TEdit::SetAccessibleName(std::string_view name) {
+  setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 void TEdit::SetParent(TForm* parent) {
   parent->AdoptControl(this);
 }

@@ -35,6 +35,8 @@ class TEdit : public QLineEdit {
   void SetText(std::string_view text);
   std::string Text() const { return text().toStdString(); }
   void SetParent(TForm* parent);
+  // The name a screen reader announces for the edit.
+  void SetAccessibleName(std::string_view name);
 
   std::function<void(TObject*, QChar&)> OnKeyPress;
 

@@ -1,6 +1,7 @@
 #include "qt/form.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QStringList>
 
 TForm::TForm() : QWidget(nullptr) {
@@ -27,6 +28,14 @@ void TForm::SetFontPixels(int pixels, TColor color) {
   setFont(font);
   ApplyColor(this, QPalette::WindowText, color);
   ApplyColor(this, QPalette::Text, color);
+}
+
+void TForm::SetIconFromFolder(const char* folder) {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QString("%1/prodplan-%2.png").arg(folder).arg(size), QSize(size, size));
+  }
+  setWindowIcon(icon);
 }
 
 void TForm::SetCaption(std::string_view caption) {

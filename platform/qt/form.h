@@ -26,6 +26,8 @@ class TForm : public QWidget {
   TColor Color() const { return color_; }
   // The window's font: the system's sans-serif at the given pixel size.
   void SetFontPixels(int pixels, TColor color);
+  // The window's icon from a resource folder holding prodplan-<size>.png at the usual sizes.
+  void SetIconFromFolder(const char* folder);
   void SetCaption(std::string_view caption);
   std::string Caption() const;
 

@@ -16,6 +16,7 @@ struct StoredEdit {
   int left, top, width, height, tab_order;
   const char* text;
   void (Form::*on_key_press)(TObject*, QChar&);
+  const char* accessible_name;  // what a screen reader announces
 };
 
 template <class Form>
@@ -35,6 +36,7 @@ struct StoredForm {
   void (Form::*on_create)(TObject*);
   std::span<const StoredEdit<Form>> edits;
   std::span<const StoredButton<Form>> buttons;
+  const char* icon;  // a resource folder holding the icon at its sizes, as prodplan-<size>.png
 };
 
 template <class Form>
@@ -42,6 +44,7 @@ void ApplyStoredLayout(Form& form, const StoredForm<Form>& stored) {
   form.SetBounds(stored.left, stored.top, stored.width, stored.height);
   form.SetColor(stored.color);
   form.SetFontPixels(stored.font_pixels, stored.font_color);
+  if (stored.icon != nullptr) form.SetIconFromFolder(stored.icon);
   const int controls = static_cast<int>(stored.edits.size() + stored.buttons.size());
   for (int order = 0; order < controls; ++order) {
     for (const StoredEdit<Form>& e : stored.edits) {
@@ -50,6 +53,7 @@ void ApplyStoredLayout(Form& form, const StoredForm<Form>& stored) {
       form.*e.field = edit;
       edit->setGeometry(e.left, e.top, e.width, e.height);
       edit->SetText(e.text);
+      if (e.accessible_name != nullptr) edit->SetAccessibleName(e.accessible_name);
       if (e.on_key_press) {
         edit->OnKeyPress = [&form, handler = e.on_key_press](TObject* s, QChar& k) {
           (form.*handler)(s, k);

@@ -1,14 +1,13 @@
 #include "runtime/decimal_separator.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-extern char** environ;
+#include "support/private_locale.h"
 
 namespace {
 
@@ -18,15 +17,7 @@ class LocaleSeparator : public testing::Test {
   static void SetUpTestSuite() {
     folder_ =
         std::filesystem::temp_directory_path() / ("prodplan-locales-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    const std::string target = (folder_ / "ru_RU.UTF-8").string();
-    const char* argv[] = {"localedef", "-i", "ru_RU", "-f", "UTF-8", target.c_str(), nullptr};
-    pid_t pid;
-    int status = -1;
-    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char**>(argv), environ) == 0) {
-      waitpid(pid, &status, 0);
-    }
-    built_ = std::filesystem::exists(folder_ / "ru_RU.UTF-8");
+    built_ = testing_support::CompileLocale(folder_, "ru_RU");
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
 

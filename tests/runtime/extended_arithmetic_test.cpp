@@ -1,5 +1,6 @@
 #include "runtime/extended_arithmetic.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -31,11 +32,8 @@ TEST(StoreDouble, TrapsOverflowButNotUnderflow) {
   EXPECT_EQ(StoreDouble(static_cast<long double>(DBL_MAX) * (1 + 0x1p-60L)), DBL_MAX);
   EXPECT_EQ(StoreDouble(static_cast<long double>(DBL_MIN) / 4), DBL_MIN / 4);
   EXPECT_EQ(StoreDouble(1e-330L), 0.0);
-  try {
-    StoreDouble(1e309L);
-  } catch (const platform::EOverflow& e) {
-    EXPECT_EQ(e.Message(), "Floating point overflow");
-  }
+  EXPECT_THAT([] { StoreDouble(1e309L); }, testing::ThrowsMessage<platform::EOverflow>(
+                                               testing::StrEq("Floating point overflow")));
 }
 
 TEST(TruncToInt64, TruncatesTowardZeroWithinTheSigned64BitRange) {
@@ -49,11 +47,8 @@ TEST(TruncToInt64, TruncatesTowardZeroWithinTheSigned64BitRange) {
   EXPECT_THROW(TruncToInt64(1e20), platform::EInvalidOp);
   EXPECT_THROW(TruncToInt64(-1e20), platform::EInvalidOp);
   EXPECT_THROW(TruncToInt64(std::nan("")), platform::EInvalidOp);
-  try {
-    TruncToInt64(1e20);
-  } catch (const platform::EInvalidOp& e) {
-    EXPECT_EQ(e.Message(), "Invalid floating point operation");
-  }
+  EXPECT_THAT([] { TruncToInt64(1e20); }, testing::ThrowsMessage<platform::EInvalidOp>(
+                                              testing::StrEq("Invalid floating point operation")));
 }
 
 TEST(X87ControlWord, ScopeLoadsPrecisionAndRoundingAndRestoresTheCallers) {

@@ -1,14 +1,20 @@
+#include <unistd.h>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
+#include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "qt/application.h"
 #include "runtime/decimal_separator.h"
 #include "solver/planning_state.h"
+#include "support/private_locale.h"
 #include "window/Unit1.h"
 #include "window/box_watcher.h"
 
@@ -40,13 +46,29 @@ void Type(QWidget* widget, const QString& keys) {
 
 }  // namespace
 
+// A window whose grid build fails after a number of cells, as when memory runs out.
+class FailingGridForm : public TForm1 {
+ public:
+  int cells_before_failure = 5;
+
+ protected:
+  TEdit* NewCell() override {
+    if (cells_before_failure-- == 0) throw std::bad_alloc();
+    return TForm1::NewCell();
+  }
+};
+
 class WindowTest : public QObject {
   Q_OBJECT
 
  private:
+  TApplication application_;  // the test's QApplication is already running
+  const std::filesystem::path locales_ = std::filesystem::temp_directory_path() /
+                                         ("prodplan-window-locales-" + std::to_string(getpid()));
+  bool locales_built_ = false;
+
   void NewWindow() {
     delete Form1;
-    Form1 = nullptr;
     solver::ProductCount = 0;
     Application->CreateForm(Form1);
     Form1->show();
@@ -74,9 +96,11 @@ class WindowTest : public QObject {
     NewWindow();
   }
 
+  void initTestCase() { locales_built_ = testing_support::CompileLocale(locales_, "ru_RU"); }
+
   void cleanupTestCase() {
     delete Form1;
-    Form1 = nullptr;
+    std::filesystem::remove_all(locales_);
   }
 
   void startsInTheCountEntryState() {
@@ -300,6 +324,125 @@ class WindowTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{6});
     QCOMPARE(watcher.boxes[5].text, QString("Изделий №1 : 0 шт.\nИзделий №2 : 50 шт.\n"));
+  }
+
+  void cellsTakeTheLocalesSeparator_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("report");  // for profit 1 and this stamping figure
+    QTest::newRow("C, full stop") << "C"
+                                  << "2.5"
+                                  << "2.5"
+                                  << "Изделий №1 : 2 шт.\n";
+    QTest::newRow("C, comma typed") << "C"
+                                    << "2,5"
+                                    << "2,5"
+                                    << "";
+    QTest::newRow("ru_RU, comma") << "ru_RU.UTF-8"
+                                  << "2,5"
+                                  << "2,5"
+                                  << "Изделий №1 : 2 шт.\n";
+    QTest::newRow("ru_RU, full stop") << "ru_RU.UTF-8"
+                                      << "2.5"
+                                      << "25"
+                                      << "Изделий №1 : 25 шт.\n";
+  }
+
+  void cellsTakeTheLocalesSeparator() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, report);
+    QVERIFY2(locales_built_, "localedef could not build ru_RU.UTF-8 (package locales)");
+    qputenv("LOCPATH", locales_.c_str());
+    qputenv("LC_ALL", locale.toUtf8());
+    platform::LoadDecimalSeparatorFromLocale();
+    qunsetenv("LC_ALL");
+    qunsetenv("LOCPATH");
+
+    EnterCount(1);
+    FillGrid({{"1", "0", "0", "0"}});
+    TEdit* stamping = CellEdits[1][2];
+    stamping->setFocus(Qt::TabFocusReason);
+    Type(stamping, typed);
+    QCOMPARE(stamping->text(), kept);
+    if (report.isEmpty()) return;
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text, report);
+  }
+
+  void screenReadersHearWhatEachFieldIs() {
+    QAccessibleInterface* count = QAccessible::queryAccessibleInterface(Form1->Edit1);
+    QVERIFY(count != nullptr);
+    QCOMPARE(count->text(QAccessible::Name), QString("Количество изделий"));
+
+    EnterCount(3);
+    struct Expected {
+      int product, grid_row;
+      QString name;
+      bool unavailable;
+    };
+    const Expected expected[] = {{2, 1, "Прибыль, изделие 2", false},
+                                 {1, 2, "Штамповка, изделие 1", false},
+                                 {3, 3, "Отделка, изделие 3", false},
+                                 {3, 6, "Сборка 3, изделие 3", false},
+                                 {1, 5, "Сборка 2, изделие 1", true}};
+    for (const Expected& e : expected) {
+      QAccessibleInterface* cell =
+          QAccessible::queryAccessibleInterface(CellEdits[e.product][e.grid_row]);
+      QVERIFY(cell != nullptr);
+      QCOMPARE(cell->text(QAccessible::Name), e.name);
+      QCOMPARE(bool(cell->state().disabled), e.unavailable);
+    }
+  }
+
+  void windowCarriesTheProjectsIcon() {
+    const QIcon icon = Form1->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) QVERIFY(sizes.contains(QSize(size, size)));
+  }
+
+  void deletingTheWindowAnywhereLeavesNoDanglingPointer() {
+    EnterCount(2);
+    QPointer<TForm1> window = Form1;
+    delete Form1;
+    QVERIFY(window.isNull());
+    QVERIFY(Form1 == nullptr);
+    QVERIFY(Application->MainForm() == nullptr);
+    QVERIFY(CellEdits[1][1] == nullptr);
+    Application->Finalize();  // nothing left to delete twice
+    NewWindow();
+  }
+
+  void aFailedGridBuildLeavesAWorkingCountEntry() {
+    delete Form1;
+    FailingGridForm* failing = nullptr;
+    Application->CreateForm(failing);
+    Form1 = failing;
+    failing->show();
+    failing->Edit1->SetText("3");
+    BoxWatcher watcher;
+    QTest::mouseClick(failing->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(Form1->Caption(), std::string(kCountCaption));
+    QVERIFY(Form1->Edit1 != nullptr);
+    QCOMPARE(Form1->Edit1->Text(), std::string("3"));
+    QVERIFY(Cells(Form1).empty());
+    QVERIFY(Captions(Form1).empty());
+    QCOMPARE(int(solver::ProductCount), 0);
+    QVERIFY(CellEdits[1][1] == nullptr);
+
+    // A later click builds the grid.
+    failing->cells_before_failure = -1;
+    QTest::mouseClick(failing->Button1, Qt::LeftButton);
+    QCOMPARE(int(solver::ProductCount), 3);
+    QCOMPARE(Cells(Form1).size(), std::size_t{18});
+    QVERIFY(Form1->Edit1 == nullptr);
   }
 };
 

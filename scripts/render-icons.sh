@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Renders the window's icons into PNG files at the hicolor sizes: the small drawing for 16, 24
+# and 32 px, the full one above. The PNG files are kept in the repository; run this after
+# changing a drawing.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+icons="$root/window/icons"
+command -v rsvg-convert >/dev/null || {
+  sudo_cmd=(); [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends librsvg2-bin
+}
+for size in 16 24 32 48 64 128 256; do
+  drawing="$icons/prodplan.svg"
+  ((size <= 32)) && drawing="$icons/prodplan-small.svg"
+  rsvg-convert -w "$size" -h "$size" "$drawing" -o "$icons/prodplan-$size.png"
+done
+echo "rendered $(ls "$icons"/prodplan-*.png | wc -l) icons into $icons"
