@@ -12,9 +12,8 @@ BUILD_DIR="$build" "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 BUILD_DIR="$sanitize_build" "$root/scripts/build.sh" -DPRODPLAN_SANITIZE=ON -DPRODPLAN_BENCH=OFF
-LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)"
+# The sanitizers' options come with each test (tests/CMakeLists.txt).
+ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)"
 
 # A short run of each fuzz target from its seed corpus, and a short soak of the window's handler.
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"

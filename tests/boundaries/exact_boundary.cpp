@@ -1,0 +1,9 @@
+// The exact stage reaches the runtime, nothing above it.
+#include "exact/exact_run.h"
+#include "runtime/exceptions.h"
+
+#if __has_include("solver/solve_run.h") ||                                         \
+                  __has_include("qt/form.h") || __has_include("window/Unit1.h") || \
+                                                              __has_include("cli/cli_run.h")
+#error "a module above the exact stage is visible to it"
+#endif

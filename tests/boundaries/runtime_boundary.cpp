@@ -1,0 +1,10 @@
+// The runtime reaches nothing above it.
+#include "runtime/exceptions.h"
+
+#if __has_include("exact/exact_run.h") ||                                        \
+                  __has_include("solver/solve_run.h") ||                         \
+                                __has_include("qt/form.h") ||                    \
+                                              __has_include("window/Unit1.h") || \
+                                                            __has_include("cli/cli_run.h")
+#error "a module above the runtime is visible to it"
+#endif
