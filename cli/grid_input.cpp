@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/grid_input.h"
 
 #include "solver/planning_state.h"

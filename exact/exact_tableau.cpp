@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exact/exact_tableau.h"
 
 #include <utility>

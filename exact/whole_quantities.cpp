@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exact/whole_quantities.h"
 
 #include "runtime/exceptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console front end's reader of a grid. Input it refuses must raise GridShapeError naming a
 // line; input it takes must be a grid of one to ten products with N + 3 rows of N cells whose
 // texts, joined again with tabs and line feeds, give back the input less a leading byte order

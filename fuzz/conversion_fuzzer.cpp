@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to floating point and to integer. The first byte picks the decimal separator (',' for a
 // comma, any other byte for '.'); the rest is the text. Each conversion must accept exactly the
 // texts that an independent POSIX regular expression of its grammar matches, and an accepted

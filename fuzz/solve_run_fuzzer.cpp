@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole solve run on hostile cell texts. The input's first line is the header: its first byte
 // gives the number of products (digit d is d products, '0' ten; any other byte is taken modulo
 // ten) and a ',' as its second byte makes ',' the decimal separator. Each further line is the

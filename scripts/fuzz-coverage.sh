@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Line coverage of the project's code by the fuzz corpora: builds the targets once more with
 # clang's source-based coverage, runs every input of the seed and working corpora through them
 # and prints llvm-cov's per-file report (harnesses left out).
@@ -8,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 fuzz_build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 build="${FUZZ_COVERAGE_BUILD_DIR:-$root/build-fuzz-coverage}"
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run dev
 BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++ -DPRODPLAN_FUZZ=ON \
   -DPRODPLAN_WINDOW=OFF -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS=-fprofile-instr-generate -fcoverage-mapping"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), from the seed
 # corpus in fuzz/corpus. Inputs that find new paths go to a working corpus in the build folder;
 # a crash, failed check, leak or input slower than 10 s leaves its input in the build folder's
@@ -12,7 +13,7 @@ shift || true
 targets=("$@")
 ((${#targets[@]})) || targets=(conversion solve-run cli-input)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run dev
 BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++ -DPRODPLAN_FUZZ=ON \
   -DPRODPLAN_WINDOW=OFF -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF
 

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in debian-packages.txt that are not installed yet.
+# SPDX-License-Identifier: MIT
+# Installs the Debian packages of the named lists that are not installed yet.
+# Usage: scripts/install-deps.sh run [dev]   (run: building and running; dev: tests and more)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+(($#)) || set -- run
 
 missing=()
-while read -r package; do
-  [[ -z "$package" || "$package" == \#* ]] && continue
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done < "$here/debian-packages.txt"
+for list in "$@"; do
+  while read -r package; do
+    [[ -z "$package" || "$package" == \#* ]] && continue
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done < "$here/debian-packages-$list.txt"
+done
 
 if ((${#missing[@]} == 0)); then
   exit 0

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures, on a private Xvfb display, the time from launching prodplan to its window being
 # shown, and its resident memory once the grid for ten products stands. Needs xdotool.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the window's icons into PNG files at the hicolor sizes: the small drawing for 16, 24
 # and 32 px, the full one above. The PNG files are kept in the repository; run this after
 # changing a drawing.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts the prodplan window.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-"$root/scripts/install-deps.sh"
-BUILD_DIR="$build" "$root/scripts/build.sh" > /dev/null
+"$root/scripts/install-deps.sh" run
+BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF > /dev/null
 exec "$build/window/prodplan" "$@"

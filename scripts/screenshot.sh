@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the window with a filled grid on Qt's offscreen platform into docs/screenshot.png.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-"$root/scripts/install-deps.sh"
-BUILD_DIR="$build" "$root/scripts/build.sh" > /dev/null
+"$root/scripts/install-deps.sh" run dev
+BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=ON > /dev/null
 QT_QPA_PLATFORM=offscreen "$build/tools/prodplan-screenshot" "$root/docs/screenshot.png"
 echo "wrote $root/docs/screenshot.png"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/bland_step.h"
 
 #include "runtime/extended_arithmetic.h"

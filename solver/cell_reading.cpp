@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/cell_reading.h"
 
 #include "runtime/extended_arithmetic.h"

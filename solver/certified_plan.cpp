@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/certified_plan.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/exact_reading.h"
 
 #include "exact/exact_decimal.h"

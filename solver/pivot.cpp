@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/pivot.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/pivoting_run.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/planning_state.h"
 
 namespace solver {

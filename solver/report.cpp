@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/report.h"
 
 #include "runtime/integer_conversion.h"

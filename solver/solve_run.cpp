@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/solve_run.h"
 
 #include "exact/whole_quantities.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/tableau_setup.h"
 
 #include "runtime/extended_arithmetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the main window with a filled three-product grid into a PNG, on any Qt platform
 // (offscreen included). Usage: prodplan-screenshot OUTPUT.png
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presses the grid's button RUNS times (default 100000) on a filled N-product grid, with figures
 // that change from run to run: mostly plans, some unbounded ones ("2" first), some texts that are
 // not numbers and some figures that overflow. Every box is closed with Enter, as a user would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/solver_seams.h"
 
 #include "qt/message_box.h"

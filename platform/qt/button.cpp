@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/button.h"
 
 #include "qt/form.h"

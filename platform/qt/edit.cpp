@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/edit.h"
 
 #include <QFocusEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/label.h"
 
 #include "qt/form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/decimal_separator.h"
 
 #include <langinfo.h>

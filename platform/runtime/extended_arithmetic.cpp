@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/extended_arithmetic.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/float_conversion.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/float_text.h"
 
 namespace platform {

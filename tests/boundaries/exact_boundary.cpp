@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact stage reaches the runtime, nothing above it.
 #include "exact/exact_run.h"
 #include "runtime/exceptions.h"

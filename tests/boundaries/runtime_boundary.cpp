@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The runtime reaches nothing above it.
 #include "runtime/exceptions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver reaches the exact stage and the runtime, not the window, the Qt platform layer or
 // the console front end.
 #include "exact/exact_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the exact stage starts and what it decides, against what the float run alone would show.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The certified answer against GLPK's rational simplex on seeded random grids, and how often it
 // differs from what the float run alone would have shown.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/integer_conversion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/iteration.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solver/tableau_setup.h"
 
 #include <gtest/gtest.h>

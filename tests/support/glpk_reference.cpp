@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/glpk_reference.h"
 
 #include <glpk.h>

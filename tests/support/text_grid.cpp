@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/text_grid.h"
 
 #include "solver/planning_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object ends the platform it started when its owner's scope ends, before main
 // returns: nothing of Qt is left for the destruction of statics.
 #include <QApplication>

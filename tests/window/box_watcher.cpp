@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/box_watcher.h"
 
 #include <QApplication>

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package and checks it as a maintainer would: lintian, the desktop entry, the
+# AppStream metainfo and the man pages; then unpacks it into a scratch folder and runs the
+# console front end from there.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${PACKAGE_BUILD_DIR:-$root/build-package}"
+package=$(bash "$root/scripts/package.sh" | tail -n 1)
+echo "package: $package ($(stat -c %s "$package") bytes)"
+
+lintian --fail-on error,warning "$package"
+desktop-file-validate "$root/window/io.github.prodplan.Prodplan.desktop"
+appstreamcli validate --no-net "$build/packaging/io.github.prodplan.Prodplan.metainfo.xml"
+for page in prodplan.1 prodplan-cli.1; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$build/packaging/$page" 2>&1 >/dev/null)
+  if [[ -n "$warnings" ]]; then
+    echo "$page: $warnings" >&2
+    exit 1
+  fi
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$package" "$scratch"
+"$scratch/usr/bin/prodplan-cli" --version
+report=$(printf '3\t5\n25\t50\n50\t20\n40\t-\n-\t25\n' |
+  "$scratch/usr/bin/prodplan-cli" --decimal-separator=,)
+expected=$'Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.'
+if [[ "$report" != "$expected" ]]; then
+  echo "the unpacked prodplan-cli reported: $report" >&2
+  exit 1
+fi
+echo "package checks passed: lintian, desktop entry, metainfo, man pages, unpacked solve"
