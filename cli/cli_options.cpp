@@ -9,12 +9,20 @@
 namespace cli {
 
 const char kUsage[] =
-    "Использование: prodplan-cli [--decimal-separator=C] [--] [ФАЙЛ]\n"
+    "Использование: prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json]\n"
+    "                    [--steps] [--write-lp ФАЙЛ_LP] [--] [ФАЙЛ]\n"
     "Находит план производства с наибольшей прибылью по таблице начальных данных.\n"
     "ФАЙЛ (стандартный ввод, если он не указан или равен -) содержит N + 3 строк по N ячеек,\n"
     "разделённых табуляцией, по столбцу на изделие (N от 1 до 10): прибыль, штамповка, отделка\n"
     "и сборка 1..N. Ячейки сборки чужих изделий должны присутствовать; их содержимое не читается.\n"
     "  --decimal-separator=C  десятичный разделитель (по умолчанию - разделитель локали)\n"
+    "  --explain              после отчёта: прибыль плана, наибольшая прибыль при дробных\n"
+    "                         количествах, загрузка, резерв и теневая цена каждого цеха,\n"
+    "                         лучший план в целых единицах\n"
+    "  --format=json          вместо текста - один объект JSON с теми же сведениями\n"
+    "  --steps                перед отчётом - каждая симплекс-таблица расчёта с ведущими\n"
+    "                         столбцом, строкой и отношением каждого шага\n"
+    "  --write-lp ФАЙЛ_LP     записать задачу в формате CPLEX LP\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
     "  --                     конец параметров: следующий аргумент - имя файла\n"
@@ -48,9 +56,13 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     options.input = argument;
     have_input = true;
   };
+  bool write_lp_next = false;
   for (const std::string& argument : arguments) {
     const std::string_view arg = argument;
-    if (options_ended) {
+    if (write_lp_next) {
+      options.write_lp = argument;
+      write_lp_next = false;
+    } else if (options_ended) {
       take_input(argument);
     } else if (arg == "--") {
       options_ended = true;
@@ -58,6 +70,16 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--explain") {
+      options.explain = true;
+    } else if (arg == "--steps") {
+      options.steps = true;
+    } else if (arg == "--format=json" || arg == "--format=text") {
+      options.json = arg == "--format=json";
+    } else if (arg == "--write-lp") {
+      write_lp_next = true;
+    } else if (arg.starts_with("--write-lp=")) {
+      options.write_lp = argument.substr(std::string_view("--write-lp=").size());
     } else if (arg.starts_with(kSeparatorOption)) {
       const std::string_view value = arg.substr(kSeparatorOption.size());
       if (!UsableSeparator(value)) {
@@ -71,6 +93,13 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     } else {
       take_input(argument);
     }
+  }
+  if (write_lp_next) throw UsageError("после --write-lp нужно имя файла");
+  if (options.write_lp && options.write_lp->empty()) {
+    throw UsageError("после --write-lp нужно имя файла");
+  }
+  if (options.json && options.steps) {
+    throw UsageError("--steps выводит текст и не сочетается с --format=json");
   }
   return options;
 }

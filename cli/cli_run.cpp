@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli_run.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "cli/cli_options.h"
+#include "cli/explanation_text.h"
 #include "cli/grid_input.h"
 #include "cli/input_reading.h"
 #include "cli/output.h"
+#include "cli/step_printer.h"
 #include "cli/terminal_text.h"
+#include "planner/lp_format.h"
+#include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/error_box_text.h"
 #include "runtime/exceptions.h"
@@ -21,8 +29,12 @@ constexpr char kProgram[] = "prodplan-cli: ";
 // Each message as lines of its own, line feeds in place of CR LF.
 class StandardOutputMessages final : public solver::MessageOperation {
  public:
+  // With a blank line before the first message, to set it apart from what came before.
+  explicit StandardOutputMessages(bool set_apart) : set_apart_(set_apart) {}
+
   void Show(std::string_view text) override {
-    std::string lines;
+    std::string lines = set_apart_ ? "\n" : "";
+    set_apart_ = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
       lines += text[i];
@@ -30,7 +42,33 @@ class StandardOutputMessages final : public solver::MessageOperation {
     if (lines.empty() || lines.back() != '\n') lines += '\n';
     WriteStandardOutput(lines);
   }
+
+ private:
+  bool set_apart_;
 };
+
+class DiscardedMessages final : public solver::MessageOperation {
+ public:
+  void Show(std::string_view) override {}
+};
+
+// Writes the programme in CPLEX LP format; false, with the reason on standard error, when the
+// file cannot be written.
+bool WriteLpFile(const std::string& path, const exact::ExactProblem& problem) {
+  const std::string text = planner::CplexLpText(problem);
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  int error = errno;
+  if (file != nullptr && std::fclose(file) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    WriteStandardError(kProgram + TerminalSafe(path) + ": " + std::strerror(error) + "\n");
+  }
+  return written;
+}
 
 // A failure's text as the error box would show it; a cell's text is shortened and escaped, since
 // it goes to a terminal.
@@ -55,9 +93,23 @@ int Solve(const CliOptions& options) {
 
   solver::ProductCount = static_cast<std::uint8_t>(grid.products);
   GridInputCells cells(grid);
-  StandardOutputMessages messages;
+  StandardOutputMessages messages(options.steps);
+  DiscardedMessages discarded;
+  StepPrinter steps;
   try {
-    solver::SolveRun(cells, messages);
+    const solver::SolveRunResult run = solver::SolveRun(
+        cells, options.json ? static_cast<solver::MessageOperation&>(discarded) : messages,
+        solver::kPivotLimit, options.steps ? &steps : nullptr);
+    if (options.write_lp && !WriteLpFile(*options.write_lp, run.plan.problem)) {
+      return kExitFailure;
+    }
+    if (options.explain || options.json) {
+      const planner::PlanExplanation explanation =
+          planner::ExplainPlan(run.plan.problem, run.plan.exact, run.quantities);
+      WriteStandardOutput(options.json
+                              ? ExplanationJson(explanation)
+                              : "\n" + ExplanationText(explanation, platform::DecimalSeparator()));
+    }
   } catch (const platform::Exception& e) {
     WriteStandardError(FailureText(e) + "\n");
     return kExitFailure;

@@ -2,6 +2,7 @@
 #include "solver/certified_plan.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/extended_arithmetic.h"
@@ -13,23 +14,25 @@ namespace solver {
 
 namespace {
 
-FloatRunEnd RunFloat(CellTextSource& cells, int pivot_limit) {
+FloatRunEnd RunFloat(CellTextSource& cells, int pivot_limit, PivotObserver* observer) {
   const std::uint16_t caller_word = platform::CurrentX87ControlWord();
   platform::ScopedX87ControlWord solver_word(platform::ExtendedNearestControlWord(caller_word));
   S4itivanie(cells);
   Na4alo();
-  return RunPivoting(pivot_limit);
+  return RunPivoting(pivot_limit, observer);
 }
 
 }  // namespace
 
-CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit) {
-  const FloatRunEnd float_end = RunFloat(cells, pivot_limit);
+CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit, PivotObserver* observer) {
+  const FloatRunEnd float_end = RunFloat(cells, pivot_limit, observer);
   std::optional<std::vector<int>> float_basis;
   if (float_end != FloatRunEnd::kPivotBound) {
     float_basis.emplace(BasisColumn, BasisColumn + ConstraintRowCount() + 1);
   }
-  return {float_end, exact::RunExactStage(ReadExactProblem(cells), float_basis)};
+  exact::ExactProblem problem = ReadExactProblem(cells);
+  exact::ExactOutcome outcome = exact::RunExactStage(problem, float_basis);
+  return {float_end, std::move(problem), std::move(outcome)};
 }
 
 }  // namespace solver

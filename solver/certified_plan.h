@@ -10,6 +10,7 @@ namespace solver {
 // A solve run's plan: the float run chooses the path, the exact stage decides the answer.
 struct CertifiedPlan {
   FloatRunEnd float_end;
+  exact::ExactProblem problem;  // the figures as exact numbers
   exact::ExactOutcome exact;
 };
 
@@ -17,6 +18,8 @@ struct CertifiedPlan {
 // nearest; the caller's x87 setting is back on every way out), then runs the exact stage from
 // the float run's final basis, or from the slack basis when the float run reached pivot_limit.
 // Failures of reading, setup and float pivoting propagate as platform::Exception.
-CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit = kPivotLimit);
+// An observer watches the float run.
+CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit = kPivotLimit,
+                            PivotObserver* observer = nullptr);
 
 }  // namespace solver

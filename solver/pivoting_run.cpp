@@ -28,17 +28,32 @@ class UnboundedRecorder final : public MessageOperation {
   bool unbounded = false;
 };
 
+// The pivot the last step made: the one row whose basic column changed.
+int ChangedRow(const std::uint8_t (&before)[kMaxRows]) {
+  for (int r = 1; r <= ConstraintRowCount(); ++r) {
+    if (BasisColumn[r] != before[r]) return r;
+  }
+  return 0;
+}
+
 }  // namespace
 
-FloatRunEnd RunPivoting(int pivot_limit) {
+FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
   if (pivot_limit > kPivotLimit) pivot_limit = kPivotLimit;
+  if (observer != nullptr) observer->Started();
   UnboundedRecorder recorder;
+  std::uint8_t before[kMaxRows];
   int seen_count = 0;
   g_bases_seen[seen_count++] = CurrentBasis();
   bool cycling = false;
   for (int pivots = 0;;) {
+    std::copy(BasisColumn, BasisColumn + kMaxRows, before);
     if (cycling ? BlandStep(recorder) : Itteracia(recorder)) {
       return recorder.unbounded ? FloatRunEnd::kUnbounded : FloatRunEnd::kOptimal;
+    }
+    if (observer != nullptr) {
+      const int row = ChangedRow(before);
+      observer->Pivoted(BasisColumn[row], row);
     }
     if (++pivots >= pivot_limit) return FloatRunEnd::kPivotBound;
     if (cycling) continue;

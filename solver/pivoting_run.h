@@ -13,10 +13,19 @@ enum class FloatRunEnd {
   kPivotBound,  // pivot_limit pivots made without finishing
 };
 
+// Watches a float run: the tableau as set up, then each pivot as it is made.
+class PivotObserver {
+ public:
+  virtual ~PivotObserver() = default;
+  virtual void Started() = 0;
+  // Called after the pivot on Tableau[column][row]; the tableau holds its result.
+  virtual void Pivoted(int column, int row) = 0;
+};
+
 // Pivots the tableau until a step reports the run finished. Steps follow Itteracia until a pivot
 // brings back a basis the run has had before; from then on they follow BlandStep, so the run
 // cannot cycle. The "2" a step would show is recorded instead; the exact stage decides what is
 // shown.
-FloatRunEnd RunPivoting(int pivot_limit = kPivotLimit);
+FloatRunEnd RunPivoting(int pivot_limit = kPivotLimit, PivotObserver* observer = nullptr);
 
 }  // namespace solver

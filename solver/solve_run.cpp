@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "solver/solve_run.h"
 
+#include <utility>
+
 #include "exact/whole_quantities.h"
 #include "solver/certified_plan.h"
 #include "solver/iteration.h"
@@ -8,10 +10,13 @@
 
 namespace solver {
 
-void SolveRun(CellTextSource& cells, MessageOperation& show, int pivot_limit) {
-  const CertifiedPlan plan = PlanFromCells(cells, pivot_limit);
+SolveRunResult SolveRun(CellTextSource& cells, MessageOperation& show, int pivot_limit,
+                        PivotObserver* observer) {
+  CertifiedPlan plan = PlanFromCells(cells, pivot_limit, observer);
   if (plan.exact.unbounded) show.Show(kUnboundedMessage);
-  show.Show(ReportText(exact::WholeQuantities(plan.exact.tableau)));
+  std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact.tableau);
+  show.Show(ReportText(quantities));
+  return {std::move(plan), std::move(quantities)};
 }
 
 }  // namespace solver

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "solver/cell_reading.h"
+#include "solver/certified_plan.h"
 #include "solver/message_operation.h"
 #include "solver/pivoting_run.h"
 
@@ -12,6 +16,12 @@ namespace solver {
 // then the report. Every failure propagates as a platform::Exception; reading, setup and float
 // pivoting fail before anything is shown, a whole part beyond 64 bits after the "2". Messages
 // are shown under the caller's x87 control word.
-void SolveRun(CellTextSource& cells, MessageOperation& show, int pivot_limit = kPivotLimit);
+// Returns what it decided, for those who explain it.
+struct SolveRunResult {
+  CertifiedPlan plan;
+  std::vector<std::int64_t> quantities;  // the report's, [product - 1]
+};
+SolveRunResult SolveRun(CellTextSource& cells, MessageOperation& show,
+                        int pivot_limit = kPivotLimit, PivotObserver* observer = nullptr);
 
 }  // namespace solver

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "cli/explanation_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "planner/number_text.h"
+
+namespace cli {
+
+namespace {
+
+using planner::FixedText;
+using planner::NearestDouble;
+using planner::WholePlanSearch;
+
+std::string PlanList(const std::vector<std::int64_t>& plan) {
+  std::string text;
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    text += (i == 0 ? "" : ", ") + std::to_string(plan[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ExplanationText(const planner::PlanExplanation& e, char separator) {
+  const auto money = [separator](const mpq_class& v) { return FixedText(v, 2, separator); };
+  std::string text = "Прибыль плана: " + money(e.plan_profit) + "\n";
+  if (e.unbounded) {
+    text += "План может расти без ограничения";
+    for (std::size_t k = 0; k < e.growing_products.size(); ++k) {
+      text += (k == 0 ? ": изделие " : ", изделие ") + std::to_string(e.growing_products[k]);
+    }
+    text += e.growing_products.empty() ? ".\n" : " можно выпускать сколько угодно.\n";
+  } else {
+    text += "Наибольшая прибыль при дробных количествах: " + money(*e.lp_optimum) + "\n";
+  }
+  text += "Цеха (загрузка и резерв мощности при этом плане";
+  text += e.unbounded ? "):\n" : ", теневая цена одного процента мощности):\n";
+  for (const planner::ShopFigures& shop : e.shops) {
+    text += "  " + shop.caption + ": загрузка " + FixedText(shop.load_percent, 2, separator) +
+            " %, резерв " + FixedText(shop.spare_percent, 2, separator) + " %";
+    if (shop.shadow_price) text += ", теневая цена " + money(*shop.shadow_price);
+    if (shop.Limits()) text += " - ограничивает план";
+    text += "\n";
+  }
+  switch (e.best_whole.outcome) {
+    case WholePlanSearch::Outcome::kFound:
+      if (e.best_whole.profit > e.plan_profit) {
+        text += "Лучший план в целых единицах: " + PlanList(e.best_whole.plan) + " (прибыль " +
+                money(e.best_whole.profit) + ", на " + money(e.best_whole.profit - e.plan_profit) +
+                " больше)\n";
+      }
+      break;
+    case WholePlanSearch::Outcome::kNodeLimit:
+      text += "Лучший план в целых единицах не найден: поиск превысил " +
+              std::to_string(e.best_whole.nodes) + " шагов.\n";
+      break;
+    case WholePlanSearch::Outcome::kUnbounded:
+      break;
+  }
+  return text;
+}
+
+std::string ExplanationJson(const planner::PlanExplanation& e) {
+  // Keys in the order a reader expects them, not sorted.
+  using json = nlohmann::ordered_json;
+  json shops = json::array();
+  for (const planner::ShopFigures& shop : e.shops) {
+    shops.push_back({{"name", shop.id},
+                     {"load_percent", NearestDouble(shop.load_percent)},
+                     {"spare_percent", NearestDouble(shop.spare_percent)},
+                     {"shadow_price", shop.shadow_price ? json(NearestDouble(*shop.shadow_price))
+                                                        : json(nullptr)}});
+  }
+  const bool found = e.best_whole.outcome == WholePlanSearch::Outcome::kFound;
+  const char* search = found ? "found"
+                       : e.best_whole.outcome == WholePlanSearch::Outcome::kUnbounded
+                           ? "unbounded"
+                           : "node_limit";
+  const json document = {
+      {"unbounded", e.unbounded},
+      {"plan", e.plan},
+      {"plan_profit", NearestDouble(e.plan_profit)},
+      {"lp_optimum", e.lp_optimum ? json(NearestDouble(*e.lp_optimum)) : json(nullptr)},
+      {"shops", shops},
+      {"best_whole_plan", found ? json(e.best_whole.plan) : json(nullptr)},
+      {"best_whole_profit", found ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
+      {"best_whole_search", search},
+  };
+  return document.dump(2) + "\n";
+}
+
+}  // namespace cli
