@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exact/exact_run.h"
+#include "planner/best_whole_plan.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
@@ -122,6 +123,37 @@ void BM_GlpkExact(benchmark::State& state) {
 }
 BENCHMARK(BM_GlpkExact);
 
+// The best whole-unit plan by the planner's branch and bound, from the report's plan.
+void BM_BestWholePlan(benchmark::State& state) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(TenProductGrid());
+  NoMessages none;
+  const solver::SolveRunResult run = solver::SolveRun(grid, none);
+  planner::WholePlanSearch search;
+  for (auto _ : state) {
+    search = planner::BestWholePlan(run.plan.problem, run.quantities);
+    benchmark::DoNotOptimize(search.plan.data());
+  }
+  state.counters["nodes"] = search.nodes;
+  const std::optional<testing_support::GlpkIntegerOutcome> glpk =
+      testing_support::SolveIntegerWithGlpk(run.plan.problem);
+  if (!glpk || !glpk->optimal || glpk->profit != search.profit)
+    state.SkipWithError("best whole-unit profit differs from glp_intopt's");
+}
+BENCHMARK(BM_BestWholePlan);
+
+// GLPK's branch and cut on the same programme, built in whole numbers.
+void BM_GlpkIntopt(benchmark::State& state) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(TenProductGrid());
+  solver::S4itivanie(grid);
+  const exact::ExactProblem problem = solver::ReadExactProblem(grid);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(testing_support::SolveIntegerWithGlpk(problem));
+  }
+}
+BENCHMARK(BM_GlpkIntopt);
+
 void BM_GlpkSimplex(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
@@ -134,4 +166,10 @@ BENCHMARK(BM_GlpkSimplex);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  glp_term_out(GLP_OFF);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -87,6 +87,7 @@ std::string ExplanationJson(const planner::PlanExplanation& e) {
       {"best_whole_plan", found ? json(e.best_whole.plan) : json(nullptr)},
       {"best_whole_profit", found ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
       {"best_whole_search", search},
+      {"best_whole_nodes", e.best_whole.nodes},
   };
   return document.dump(2) + "\n";
 }

@@ -13,7 +13,8 @@ namespace cli {
 std::string ExplanationText(const planner::PlanExplanation& explanation, char separator);
 
 // The same as one JSON object: unbounded, plan, plan_profit, lp_optimum, shops, best_whole_plan,
-// best_whole_profit (and best_whole_search: found, unbounded or node_limit).
+// best_whole_profit (and best_whole_search: found, unbounded or node_limit; best_whole_nodes:
+// the relaxations the search solved).
 std::string ExplanationJson(const planner::PlanExplanation& explanation);
 
 }  // namespace cli

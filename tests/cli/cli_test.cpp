@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -392,5 +393,146 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string(59, '9') + "ЖЖЖ" + std::string(5000, '9'),
                                  std::string(59, '9') + "Ж…"}),
     [](const testing::TestParamInfo<CellTextCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+const std::string kTwoProducts = "3\t5\n25\t50\n50\t20\n40\t-\n-\t25\n";
+const std::string kUnbounded = "5\t1\n50\t0\n0\t0\n20\t-\n-\t0\n";
+
+TEST(CliExplain, TextFollowsTheReport) {
+  const CliResult r = RunCli({"--explain", "--decimal-separator=,"}, kTwoProducts);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n\n"
+            "Прибыль плана: 114,00\n"
+            "Наибольшая прибыль при дробных количествах: 118,75\n"
+            "Цеха (загрузка и резерв мощности при этом плане, теневая цена одного процента "
+            "мощности):\n"
+            "  Штамповка: загрузка 96,00 %, резерв 4,00 %, теневая цена 0,31 - ограничивает план\n"
+            "  Отделка: загрузка 96,00 %, резерв 4,00 %, теневая цена 0,88 - ограничивает план\n"
+            "  Сборка 1: загрузка 45,00 %, резерв 55,00 %, теневая цена 0,00\n"
+            "  Сборка 2: загрузка 48,00 %, резерв 52,00 %, теневая цена 0,00\n"
+            "Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше)\n");
+}
+
+TEST(CliExplain, UnboundedSaysWhichProductGrowsAndLeavesOutWhatDoesNotExist) {
+  const CliResult r = RunCli({"--explain"}, kUnbounded);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, testing::StartsWith("2\nИзделий №1 : 20 шт.\nИзделий №2 : 0 шт.\n\n"));
+  EXPECT_THAT(r.out, testing::HasSubstr(
+                         "План может расти без ограничения: изделие 2 можно выпускать сколько "
+                         "угодно.\n"));
+  EXPECT_THAT(r.out, testing::Not(testing::HasSubstr("теневая цена")));
+  EXPECT_THAT(r.out, testing::Not(testing::HasSubstr("Наибольшая прибыль")));
+  EXPECT_THAT(r.out, testing::Not(testing::HasSubstr("Лучший план")));
+}
+
+TEST(CliExplain, JsonHoldsTheSameFigures) {
+  const CliResult r = RunCli({"--format=json"}, kTwoProducts);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["unbounded"], false);
+  EXPECT_EQ(j["plan"], nlohmann::json({18, 12}));
+  EXPECT_EQ(j["plan_profit"], 114.0);
+  EXPECT_EQ(j["lp_optimum"], 118.75);
+  ASSERT_EQ(j["shops"].size(), 4u);
+  EXPECT_EQ(j["shops"][0]["name"], "stamping");
+  EXPECT_EQ(j["shops"][0]["load_percent"], 96.0);
+  EXPECT_EQ(j["shops"][0]["spare_percent"], 4.0);
+  EXPECT_EQ(j["shops"][0]["shadow_price"], 0.3125);
+  EXPECT_EQ(j["shops"][3]["name"], "line_2");
+  EXPECT_EQ(j["best_whole_plan"], nlohmann::json({19, 12}));
+  EXPECT_EQ(j["best_whole_profit"], 117.0);
+
+  const nlohmann::json unbounded = nlohmann::json::parse(RunCli({"--format=json"}, kUnbounded).out);
+  EXPECT_EQ(unbounded["unbounded"], true);
+  EXPECT_TRUE(unbounded["lp_optimum"].is_null());
+  EXPECT_TRUE(unbounded["best_whole_plan"].is_null());
+  EXPECT_TRUE(unbounded["best_whole_profit"].is_null());
+  EXPECT_TRUE(unbounded["shops"][0]["shadow_price"].is_null());
+}
+
+TEST(CliSteps, EveryTableauWithItsPivotThenTheReport) {
+  const CliResult r = RunCli({"--steps"}, kTwoProducts);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, testing::StartsWith("Шаг 0: исходная таблица\n"));
+  EXPECT_THAT(r.out, testing::HasSubstr(
+                         "Шаг 1: входит столбец x2, выходит строка 2 (отделка), отношение 20\n"));
+  EXPECT_THAT(
+      r.out, testing::HasSubstr("Шаг 2: входит столбец x1, выходит строка 1 (штамповка), отношение "
+                                "18.75\n"));
+  EXPECT_THAT(r.out, testing::HasSubstr("       x1 (1)        18.75            1            0"));
+  EXPECT_THAT(r.out, testing::EndsWith("\n\nИзделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n"));
+}
+
+TEST(CliWriteLp, WritesTheProgrammeInWholeCoefficients) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("prodplan-lp-" + std::to_string(getpid()));
+  const CliResult r = RunCli({"--write-lp", path.string()}, kTwoProducts);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n");
+  EXPECT_EQ(ReadFile(path),
+            "\\ prodplan: 2 products; each shop has 100 per cent of capacity, scaled to whole "
+            "coefficients\n"
+            "Maximize\n profit: 3 x1 + 5 x2\nSubject To\n"
+            " stamping: 4 x1 + 2 x2 <= 100\n finishing: 2 x1 + 5 x2 <= 100\n"
+            " line_1: 5 x1 <= 200\n line_2: 4 x2 <= 100\nEnd\n");
+  std::filesystem::remove(path);
+
+  const CliResult unwritable = RunCli({"--write-lp=/nonexistent/p.lp"}, kTwoProducts);
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err, "prodplan-cli: /nonexistent/p.lp: No such file or directory\n");
+}
+
+struct NewOptionCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  int status;
+  std::string error_start;
+};
+
+void PrintTo(const NewOptionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliNewOptions : public testing::TestWithParam<NewOptionCase> {};
+
+TEST_P(CliNewOptions, FailuresKeepTheirExitCodes) {
+  const CliResult r = RunCli(GetParam().arguments, GetParam().input);
+  EXPECT_EQ(r.status, GetParam().status);
+  EXPECT_THAT(r.err, testing::StartsWith(GetParam().error_start));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CliNewOptions,
+    testing::Values(NewOptionCase{"ConversionWithExplain",
+                                  {"--explain"},
+                                  "1\nx\n0\n0\n",
+                                  1,
+                                  "'x' is not a valid floating point value."},
+                    NewOptionCase{"OverflowWithJson",
+                                  {"--format=json"},
+                                  "1\n0\n0\n1e-320\n",
+                                  1,
+                                  "Floating point overflow."},
+                    NewOptionCase{"WriteLpWithoutFile",
+                                  {"--write-lp"},
+                                  "",
+                                  2,
+                                  "prodplan-cli: после --write-lp нужно имя файла"},
+                    NewOptionCase{"StepsWithJson",
+                                  {"--steps", "--format=json"},
+                                  "",
+                                  2,
+                                  "prodplan-cli: --steps выводит текст"},
+                    NewOptionCase{"UnknownFormat",
+                                  {"--format=xml"},
+                                  "",
+                                  2,
+                                  "prodplan-cli: неизвестный параметр --format=xml"}),
+    [](const testing::TestParamInfo<NewOptionCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <glpk.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -63,12 +65,16 @@ mpq_class VertexProfit(const exact::ExactProblem& problem, glp_prob* lp) {
 
 }  // namespace
 
-std::optional<GlpkExactOutcome> SolveExactlyWithGlpk(const exact::ExactProblem& problem,
-                                                     bool vertex_profit) {
+ScaledProblem::~ScaledProblem() {
+  if (lp != nullptr) glp_delete_prob(lp);
+}
+
+ScaledProblem ScaleForGlpk(const exact::ExactProblem& problem) {
   const int n = problem.products;
   const int m = problem.ConstraintRows();
-  GlpkExactOutcome outcome;
-  const mpz_class profit_scale = DenominatorLcm(problem.profit);
+  ScaledProblem scaled;
+  scaled.profit_scale = DenominatorLcm(problem.profit);
+  const mpz_class& profit_scale = scaled.profit_scale;
 
   std::vector<int> rows{0}, columns{0};
   std::vector<double> values{0};
@@ -81,22 +87,24 @@ std::optional<GlpkExactOutcome> SolveExactlyWithGlpk(const exact::ExactProblem& 
     }
     const mpq_class scale = DenominatorLcm(coefficients);
     const std::optional<double> capacity = ExactDouble(100 * scale);
-    if (!capacity) return std::nullopt;
+    if (!capacity) return scaled;
     capacities[r] = *capacity;
     for (int i = 0; i < n; ++i) {
       if (coefficients[i] == 0) continue;
       const std::optional<double> value = ExactDouble(coefficients[i] * scale);
-      if (!value) return std::nullopt;
+      if (!value) return scaled;
       rows.push_back(r);
       columns.push_back(i + 1);
       values.push_back(*value);
+      scaled.largest_entry = std::max(scaled.largest_entry, std::fabs(*value));
     }
   }
   std::vector<double> profits(n + 1);
   for (int i = 0; i < n; ++i) {
     const std::optional<double> profit = ExactDouble(problem.profit[i] * profit_scale);
-    if (!profit) return std::nullopt;
+    if (!profit) return scaled;
     profits[i + 1] = *profit;
+    scaled.largest_entry = std::max(scaled.largest_entry, std::fabs(*profit));
   }
 
   glp_prob* lp = glp_create_prob();
@@ -110,6 +118,16 @@ std::optional<GlpkExactOutcome> SolveExactlyWithGlpk(const exact::ExactProblem& 
   }
   glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), columns.data(),
                   values.data());
+  scaled.lp = lp;
+  return scaled;
+}
+
+std::optional<GlpkExactOutcome> SolveExactlyWithGlpk(const exact::ExactProblem& problem,
+                                                     bool vertex_profit) {
+  const ScaledProblem scaled = ScaleForGlpk(problem);
+  if (scaled.lp == nullptr) return std::nullopt;
+  glp_prob* lp = scaled.lp;
+  GlpkExactOutcome outcome;
   glp_smcp parameters;
   glp_init_smcp(&parameters);
   parameters.msg_lev = GLP_MSG_OFF;
@@ -119,7 +137,23 @@ std::optional<GlpkExactOutcome> SolveExactlyWithGlpk(const exact::ExactProblem& 
     outcome.optimal = status == GLP_OPT;
     if (outcome.optimal && vertex_profit) outcome.profit = VertexProfit(problem, lp);
   }
-  glp_delete_prob(lp);
+  return outcome;
+}
+
+std::optional<GlpkIntegerOutcome> SolveIntegerWithGlpk(const exact::ExactProblem& problem,
+                                                       double largest_entry) {
+  const ScaledProblem scaled = ScaleForGlpk(problem);
+  if (scaled.lp == nullptr || scaled.largest_entry > largest_entry) return std::nullopt;
+  for (int i = 1; i <= problem.products; ++i) glp_set_col_kind(scaled.lp, i, GLP_IV);
+  glp_iocp parameters;
+  glp_init_iocp(&parameters);
+  parameters.msg_lev = GLP_MSG_OFF;
+  parameters.presolve = GLP_ON;
+  GlpkIntegerOutcome outcome;
+  const int status = glp_intopt(scaled.lp, &parameters);
+  outcome.optimal = status == 0 && glp_mip_status(scaled.lp) == GLP_OPT;
+  // Whole quantities times whole scaled profits below 2^53: the double is the exact value.
+  if (outcome.optimal) outcome.profit = mpq_class(glp_mip_obj_val(scaled.lp)) / scaled.profit_scale;
   return outcome;
 }
 

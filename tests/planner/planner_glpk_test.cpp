@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The planner's figures against GLPK on seeded random grids: the best whole-unit plan against
+// glp_intopt, the fractional optimum against glp_exact, the shadow prices as an optimal dual
+// solution, and the LP file read back by glp_read_lp.
+#include <glpk.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "planner/best_whole_plan.h"
+#include "planner/lp_format.h"
+#include "planner/plan_explanation.h"
+#include "runtime/decimal_separator.h"
+#include "solver/solve_run.h"
+#include "support/glpk_exact_reference.h"
+#include "support/random_grid.h"
+#include "support/text_grid.h"
+
+namespace {
+
+using testing_support::RandomGrid;
+using testing_support::RecordedMessages;
+using testing_support::TextGrid;
+
+TextGrid TextsOf(const RandomGrid& random_grid) {
+  const int n = random_grid.exact.products;
+  TextGrid grid(n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n + 3; ++j) grid.Set(i, j, random_grid.texts[i - 1][j - 1]);
+  return grid;
+}
+
+// GLPK's float simplex on the programme as the LP file gives it.
+double OptimumOfLpFile(const std::string& text) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("prodplan-" + std::to_string(getpid()) + ".lp");
+  std::ofstream(path) << text;
+  glp_prob* lp = glp_create_prob();
+  double optimum = std::nan("");
+  if (glp_read_lp(lp, nullptr, path.c_str()) == 0) {
+    glp_smcp parameters;
+    glp_init_smcp(&parameters);
+    parameters.msg_lev = GLP_MSG_OFF;
+    if (glp_simplex(lp, &parameters) == 0 && glp_get_status(lp) == GLP_OPT) {
+      optimum = glp_get_obj_val(lp);
+    }
+  }
+  glp_delete_prob(lp);
+  std::filesystem::remove(path);
+  return optimum;
+}
+
+TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
+  glp_term_out(GLP_OFF);
+  platform::SetDecimalSeparator(',');
+  std::mt19937_64 random(20261217);
+  int compared = 0, integer_compared = 0, improved = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int n = 1 + static_cast<int>(random() % 10);
+    const RandomGrid random_grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
+                                                  : testing_support::DecimalGrid(random, n);
+    const std::optional<testing_support::GlpkExactOutcome> exact =
+        testing_support::SolveExactlyWithGlpk(random_grid.exact);
+    if (!exact || !exact->optimal) continue;
+    ++compared;
+    TextGrid grid = TextsOf(random_grid);
+    RecordedMessages messages;
+    const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+    const planner::PlanExplanation e =
+        planner::ExplainPlan(run.plan.problem, run.plan.exact, run.quantities);
+    const exact::ExactProblem& problem = random_grid.exact;
+
+    ASSERT_TRUE(e.lp_optimum) << "trial " << trial;
+    EXPECT_EQ(*e.lp_optimum, exact->profit) << "trial " << trial;
+
+    // Shadow prices: none negative, no product earns more than the capacity it uses is worth,
+    // and 100 times their sum is the optimum.
+    mpq_class dual_value = 0;
+    for (const planner::ShopFigures& shop : e.shops) {
+      ASSERT_TRUE(shop.shadow_price);
+      EXPECT_GE(*shop.shadow_price, 0) << "trial " << trial << " " << shop.id;
+      dual_value += 100 * *shop.shadow_price;
+    }
+    EXPECT_EQ(dual_value, *e.lp_optimum) << "trial " << trial;
+    for (int i = 0; i < n; ++i) {
+      mpq_class worth = 0;
+      for (int r = 0; r < problem.ConstraintRows(); ++r) {
+        const mpq_class& v = problem.figure[i][r];
+        if (v != 0) worth += *e.shops[r].shadow_price * 100 / v;
+      }
+      EXPECT_GE(worth, problem.profit[i]) << "trial " << trial << " product " << i + 1;
+    }
+
+    ASSERT_EQ(e.best_whole.outcome, planner::WholePlanSearch::Outcome::kFound) << "trial " << trial;
+    const std::optional<testing_support::GlpkIntegerOutcome> integer =
+        testing_support::SolveIntegerWithGlpk(problem);
+    if (integer) {
+      ++integer_compared;
+      ASSERT_TRUE(integer->optimal) << "trial " << trial;
+      EXPECT_EQ(e.best_whole.profit, integer->profit) << "trial " << trial;
+    }
+    EXPECT_TRUE(planner::PlanFits(problem, e.best_whole.plan)) << "trial " << trial;
+    EXPECT_EQ(planner::PlanProfit(problem, e.best_whole.plan), e.best_whole.profit);
+    EXPECT_GE(e.best_whole.profit, e.plan_profit) << "trial " << trial;
+    improved += e.best_whole.profit > e.plan_profit;
+
+    const double from_file = OptimumOfLpFile(planner::CplexLpText(run.plan.problem));
+    const double optimum = e.lp_optimum->get_d();
+    EXPECT_LE(std::fabs(from_file - optimum), 1e-9 * std::max(1.0, std::fabs(optimum)))
+        << "trial " << trial;
+  }
+  std::printf(
+      "compared %d grids, %d of them with glp_intopt; a better whole-unit plan than the "
+      "report's in %d\n",
+      compared, integer_compared, improved);
+  EXPECT_GT(compared, 250);
+  EXPECT_GT(integer_compared, 200);
+  EXPECT_GT(improved, 0);
+}
+
+struct TieCase {
+  const char* name;
+  std::vector<std::vector<const char*>> products;  // profit, stamping, finishing, own line
+  std::vector<std::int64_t> best;
+};
+
+void PrintTo(const TieCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BestWholePlanTies : public testing::TestWithParam<TieCase> {};
+
+TEST_P(BestWholePlanTies, TheLexicographicallyLargestOfEqualPlansIsChosen) {
+  platform::SetDecimalSeparator(',');
+  std::vector<testing_support::ProductTexts> texts;
+  for (const auto& p : GetParam().products) texts.push_back({p[0], p[1], p[2], p[3]});
+  TextGrid grid(texts);
+  RecordedMessages messages;
+  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  const planner::WholePlanSearch search = planner::BestWholePlan(run.plan.problem, run.quantities);
+  ASSERT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kFound);
+  EXPECT_EQ(search.plan, GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, BestWholePlanTies,
+    testing::Values(
+        // Any split of ten units earns 10; product 1 takes them all.
+        TieCase{"EqualProductsShareAShop", {{"1", "10", "0", "0"}, {"1", "10", "0", "0"}}, {10, 0}},
+        // The report truncates 2.5 and 2.5 to 2 and 2 (profit 4); 3 and 2 earn 5, as does 2 and 3.
+        TieCase{"TruncationLosesAUnit", {{"1", "5", "0", "0"}, {"1", "5", "0", "0"}}, {5, 0}},
+        TieCase{"LaterProductEarnsMore", {{"2", "10", "0", "0"}, {"3", "10", "0", "0"}}, {0, 10}}),
+    [](const testing::TestParamInfo<TieCase>& info) { return info.param.name; });
+
+TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid{{"3", "0", "0", "0"}};
+  RecordedMessages messages;
+  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  EXPECT_EQ(planner::BestWholePlan(run.plan.problem, run.quantities).outcome,
+            planner::WholePlanSearch::Outcome::kUnbounded);
+}
+
+}  // namespace
