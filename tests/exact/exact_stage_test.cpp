@@ -19,14 +19,9 @@ using exact::ExactStart;
 using solver::FloatRunEnd;
 using testing_support::ProductTexts;
 using testing_support::RecordedMessages;
+using testing_support::Report;
 using testing_support::ReportLine;
 using testing_support::TextGrid;
-
-std::string Report(const std::vector<long long>& quantities) {
-  std::string text;
-  for (std::size_t i = 0; i < quantities.size(); ++i) text += ReportLine(i + 1, quantities[i]);
-  return text;
-}
 
 struct StageCase {
   const char* name;

@@ -25,14 +25,7 @@ namespace {
 using testing_support::RandomGrid;
 using testing_support::RecordedMessages;
 using testing_support::TextGrid;
-
-TextGrid TextsOf(const RandomGrid& random_grid) {
-  const int n = random_grid.exact.products;
-  TextGrid grid(n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n + 3; ++j) grid.Set(i, j, random_grid.texts[i - 1][j - 1]);
-  return grid;
-}
+using testing_support::TextsOf;
 
 // True when the plan keeps every shop within its 100 per cent, in exact arithmetic.
 bool FitsEveryShop(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan) {

@@ -64,4 +64,13 @@ RandomGrid DecimalGrid(std::mt19937_64& random, int products) {
   });
 }
 
+TextGrid TextsOf(const RandomGrid& random_grid) {
+  const int n = random_grid.exact.products;
+  TextGrid grid(n);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n + 3; ++j) grid.Set(i, j, random_grid.texts[i - 1][j - 1]);
+  }
+  return grid;
+}
+
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exact/exact_problem.h"
+#include "support/text_grid.h"
 
 namespace testing_support {
 
@@ -22,5 +23,8 @@ struct RandomGrid {
 // given sizes, often 0.
 RandomGrid RealisticGrid(std::mt19937_64& random, int products);
 RandomGrid DecimalGrid(std::mt19937_64& random, int products);
+
+// The grid's texts as the solver reads them; sets solver::ProductCount.
+TextGrid TextsOf(const RandomGrid& random_grid);
 
 }  // namespace testing_support

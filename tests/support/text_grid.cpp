@@ -40,4 +40,12 @@ std::string ReportLine(int product, long long quantity) {
   return "Изделий №" + std::to_string(product) + " : " + std::to_string(quantity) + " шт.\r\n";
 }
 
+std::string Report(const std::vector<long long>& quantities) {
+  std::string text;
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    text += ReportLine(static_cast<int>(i) + 1, quantities[i]);
+  }
+  return text;
+}
+
 }  // namespace testing_support

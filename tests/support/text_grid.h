@@ -42,5 +42,7 @@ class RecordedMessages final : public solver::MessageOperation {
 
 // The report line for one product, CR LF included.
 std::string ReportLine(int product, long long quantity);
+// The whole report for quantities of products 1, 2, ...
+std::string Report(const std::vector<long long>& quantities);
 
 }  // namespace testing_support
