@@ -8,6 +8,7 @@
 
 #include "exact/exact_run.h"
 #include "planner/best_whole_plan.h"
+#include "portable_float_run.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
@@ -67,8 +68,7 @@ void BM_SolveFromNumbers(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const std::uint16_t caller = platform::CurrentX87ControlWord();
-  platform::ScopedX87ControlWord extended(platform::ExtendedNearestControlWord(caller));
+  const platform::ArithmeticScope float_run_arithmetic;
   for (auto _ : state) {
     solver::Na4alo();
     benchmark::DoNotOptimize(solver::RunPivoting());
@@ -82,18 +82,43 @@ void BM_SolveFromNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFromNumbers);
 
+#if PRODPLAN_BENCH_PORTABLE
+// The same with the float run's software arithmetic (GNU MPFR), which other processors use.
+void BM_SolveFromNumbersPortable(benchmark::State& state) {
+  std::vector<std::vector<std::string>> texts;
+  TextGrid grid(TenProductGrid());
+  for (int i = 1; i <= 10; ++i) {
+    texts.emplace_back();
+    for (int j = 1; j <= 13; ++j) texts.back().emplace_back(grid.CellText(i, j));
+  }
+  portable_float_run::ReadCells(texts);
+  double profit = 0;
+  for (auto _ : state) {
+    profit = portable_float_run::SolveFromNumbers();
+    benchmark::DoNotOptimize(profit);
+  }
+  solver::S4itivanie(grid);
+  solver::Na4alo();
+  {
+    const platform::ArithmeticScope float_run_arithmetic;
+    solver::RunPivoting();
+  }
+  if (profit != -solver::Tableau[0][0]) state.SkipWithError("the backends differ");
+}
+BENCHMARK(BM_SolveFromNumbersPortable);
+#endif
+
 // The float run and then the exact stage from its basis, the exact figures read beforehand.
 void BM_CertifiedSolve(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
   const exact::ExactProblem problem = solver::ReadExactProblem(grid);
-  const std::uint16_t caller = platform::CurrentX87ControlWord();
   mpq_class profit;
   for (auto _ : state) {
     std::optional<std::vector<int>> float_basis;
     {
-      platform::ScopedX87ControlWord extended(platform::ExtendedNearestControlWord(caller));
+      const platform::ArithmeticScope float_run_arithmetic;
       solver::Na4alo();
       if (solver::RunPivoting() != solver::FloatRunEnd::kPivotBound) {
         float_basis.emplace(solver::BasisColumn,

@@ -50,7 +50,7 @@ void StepPrinter::Started() {
 void StepPrinter::Pivoted(int column, int row) {
   // The quotient of the ratio test, from the tableau before the pivot, as the run forms it.
   const double quotient =
-      platform::StoreDouble(previous_[0][row] / static_cast<long double>(previous_[column][row]));
+      platform::StoreDouble(platform::Extended(previous_[0][row]) / previous_[column][row]);
   ++step_;
   WriteStandardOutput("\nШаг " + std::to_string(step_) + ": входит столбец " + ColumnName(column) +
                       ", выходит строка " + std::to_string(row) + " (" + RowName(row) +

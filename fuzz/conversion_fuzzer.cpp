@@ -75,7 +75,7 @@ void CheckFloat(std::string_view text, char separator) {
   long double value = 0;
   bool overflowed = false;
   try {
-    value = platform::StrToFloat(text);
+    value = platform::StrToFloat(text).Value();
   } catch (const platform::EConvertError& e) {
     FUZZ_CHECK(!grammatical);
     FUZZ_CHECK(e.Message() == "'" + std::string(text) + "' is not a valid floating point value");
@@ -100,7 +100,8 @@ void CheckFloat(std::string_view text, char separator) {
   // Near and below the bottom of the extended range the conversion may give a zero where the C
   // library gives a tiny value; both store as the same double.
   if (std::fabs(expected) < 2 * LDBL_MIN) {
-    FUZZ_CHECK(platform::StoreDouble(value) == platform::StoreDouble(expected));
+    FUZZ_CHECK(platform::StoreDouble(platform::Extended::Of(value)) ==
+               platform::StoreDouble(platform::Extended::Of(expected)));
   } else {
     FUZZ_CHECK(value == expected);
   }

@@ -122,9 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  const std::uint16_t control_word = platform::CurrentX87ControlWord();
+  const std::uint16_t control_word = platform::x87::CurrentX87ControlWord();
   const Outcome first = Run(cells);
-  FUZZ_CHECK(platform::CurrentX87ControlWord() == control_word);
+  FUZZ_CHECK(platform::x87::CurrentX87ControlWord() == control_word);
 
   const std::size_t shown = first.shown.size();
   const bool unbounded = shown >= 1 && first.shown[0] == "2";

@@ -23,7 +23,7 @@ bool BlandStep(MessageOperation& show) {
   for (int r = 1; r <= m; ++r) {
     if (!(Tableau[column][r] > 0.0)) continue;
     const double quotient =
-        platform::StoreDouble(Tableau[0][r] / static_cast<long double>(Tableau[column][r]));
+        platform::StoreDouble(platform::Extended(Tableau[0][r]) / Tableau[column][r]);
     if (row == 0 || quotient < smallest ||
         (quotient == smallest && BasisColumn[r] < BasisColumn[row])) {
       smallest = quotient;

@@ -15,8 +15,7 @@ namespace solver {
 namespace {
 
 FloatRunEnd RunFloat(CellTextSource& cells, int pivot_limit, PivotObserver* observer) {
-  const std::uint16_t caller_word = platform::CurrentX87ControlWord();
-  platform::ScopedX87ControlWord solver_word(platform::ExtendedNearestControlWord(caller_word));
+  const platform::ArithmeticScope float_run_arithmetic;
   S4itivanie(cells);
   Na4alo();
   return RunPivoting(pivot_limit, observer);

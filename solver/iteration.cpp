@@ -7,6 +7,7 @@
 
 namespace solver {
 
+using platform::Extended;
 using platform::StoreDouble;
 
 bool Itteracia(MessageOperation& show) {
@@ -29,13 +30,13 @@ bool Itteracia(MessageOperation& show) {
   int row = 0;
   for (int r = 1; r <= m; ++r) {
     if (Tableau[column][r] > 0.0) {
-      stored_min = StoreDouble(Tableau[0][r] / static_cast<long double>(Tableau[column][r]));
+      stored_min = StoreDouble(Extended(Tableau[0][r]) / Tableau[column][r]);
       row = r;
     }
   }
   for (int r = m; r >= 1; --r) {
     if (Tableau[column][r] > 0.0) {
-      const long double quotient = Tableau[0][r] / static_cast<long double>(Tableau[column][r]);
+      const Extended quotient = Extended(Tableau[0][r]) / Tableau[column][r];
       if (quotient <= stored_min) {
         stored_min = StoreDouble(quotient);
         row = r;

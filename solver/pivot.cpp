@@ -8,12 +8,13 @@
 
 namespace solver {
 
+using platform::Extended;
 using platform::StoreDouble;
 
 void Pivot(int column, int row) {
   const int m = ConstraintRowCount();
   const int last = LastColumn();
-  const long double pivot_element = Tableau[column][row];
+  const Extended pivot_element = Tableau[column][row];
 
   // Only the pivot row's non-zero entries change anything: a zero divided by the positive pivot
   // element stays that zero, and subtracting a zero product leaves an entry as it was (at most
@@ -22,7 +23,7 @@ void Pivot(int column, int row) {
   int nonzero_count = 0;
   for (int c = 0; c <= last; ++c) {
     if (Tableau[c][row] != 0.0) {
-      Tableau[c][row] = StoreDouble(Tableau[c][row] / pivot_element);
+      Tableau[c][row] = StoreDouble(Extended(Tableau[c][row]) / pivot_element);
       nonzero[nonzero_count++] = c;
     }
   }
@@ -34,8 +35,7 @@ void Pivot(int column, int row) {
     if (factor == 0.0) continue;
     for (int k = 0; k < nonzero_count; ++k) {
       const int c = nonzero[k];
-      Tableau[c][r] =
-          StoreDouble(Tableau[c][r] - static_cast<long double>(Tableau[c][row]) * factor);
+      Tableau[c][r] = StoreDouble(Extended(Tableau[c][r]) - Extended(Tableau[c][row]) * factor);
     }
   }
   BasisColumn[row] = static_cast<std::uint8_t>(column);

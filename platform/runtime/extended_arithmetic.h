@@ -1,43 +1,48 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+
+// The float run's arithmetic: one interface, two backends. The build chooses one
+// (PRODPLAN_PORTABLE_ARITHMETIC): the x87 unit on x86-64, GNU MPFR in software elsewhere. Both
+// give the same bits.
+#if PRODPLAN_PORTABLE_ARITHMETIC
+#include "runtime/extended_portable.h"
+#else
+#include "runtime/extended_x87.h"
+#endif
 
 namespace platform {
 
-[[noreturn]] void RaiseStoreFault(long double value);
+#if PRODPLAN_PORTABLE_ARITHMETIC
+namespace backend = portable;
+#else
+namespace backend = x87;
+#endif
+
+// An intermediate result: a double widens to it exactly, and +, -, *, / round to 64 significant
+// bits, to nearest. Comparisons are exact.
+using Extended = backend::Extended;
+// Computes as the float run must while it lives (the x87 control word where there is one).
+using ArithmeticScope = backend::ArithmeticScope;
+
+[[noreturn]] void RaiseStoreFault(bool not_a_number);
 
 // Every store of an extended intermediate result into a double: rounds once, to nearest, and
 // raises EOverflow (EInvalidOp for a NaN) where the rounded value leaves the double range.
 // Results below that range become subnormal or zero without a message.
-inline double StoreDouble(long double value) {
-  const double stored = static_cast<double>(value);
-  if (!std::isfinite(stored)) [[unlikely]]
-    RaiseStoreFault(value);
+template <class Value>
+inline double StoreDoubleOf(const Value& value) {
+  const double stored = RoundToDouble(value);
+  if (stored - stored != 0.0) [[unlikely]]  // infinite or NaN
+    RaiseStoreFault(IsNan(value));
   return stored;
+}
+inline double StoreDouble(const Extended& value) {
+  return StoreDoubleOf(value);
 }
 
 // Whole part of a double, truncated toward zero; EInvalidOp outside the signed 64-bit range.
 std::int64_t TruncToInt64(double value);
-
-// The x87 control word: precision and rounding of every long double operation.
-std::uint16_t CurrentX87ControlWord();
-// The caller's word with 64-bit significands and rounding to nearest; exception masks untouched.
-std::uint16_t ExtendedNearestControlWord(std::uint16_t caller);
-
-// Loads a control word for its lifetime and restores the previous one on every way out.
-class ScopedX87ControlWord {
- public:
-  explicit ScopedX87ControlWord(std::uint16_t word);
-  ~ScopedX87ControlWord();
-  ScopedX87ControlWord(const ScopedX87ControlWord&) = delete;
-  ScopedX87ControlWord& operator=(const ScopedX87ControlWord&) = delete;
-
-  std::uint16_t Previous() const { return previous_; }
-
- private:
-  std::uint16_t previous_;
-};
 
 }  // namespace platform

@@ -23,8 +23,8 @@ constexpr std::size_t kKeptDigits = 800;
 constexpr std::int64_t kSurelyOverflows = 5000;
 constexpr std::int64_t kSurelyUnderflows = -5000;
 
-long double SignedZero(bool negative) {
-  return negative ? -0.0L : 0.0L;
+Extended SignedZero(bool negative) {
+  return negative ? -0.0 : 0.0;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void RaiseNotFloat(std::string_view text) {
   throw EConvertError("'%s' is not a valid floating point value", std::string(text));
 }
 
-long double StrToFloat(std::string_view text) {
+Extended StrToFloat(std::string_view text) {
   FloatText parsed;
   if (!ParseFloatText(text, DecimalSeparator(), parsed)) RaiseNotFloat(text);
 
@@ -68,13 +68,12 @@ long double StrToFloat(std::string_view text) {
   *out++ = 'e';
   out = std::to_chars(out, canonical + sizeof canonical, decimal_exponent).ptr;
 
-  long double value = 0;
-  const std::from_chars_result result = std::from_chars(canonical, out, value);
-  if (result.ec == std::errc::result_out_of_range) {
+  bool out_of_range = false;
+  const Extended value = backend::FromCanonicalDecimal(canonical, out, out_of_range);
+  if (out_of_range) {
     if (decimal_exponent > 0) throw EOverflow();
     return SignedZero(parsed.negative);
   }
-  if (result.ec != std::errc() || result.ptr != out) RaiseNotFloat(text);
   return value;
 }
 

@@ -12,29 +12,34 @@
 
 namespace {
 
+using platform::Extended;
 using platform::StoreDouble;
 using platform::TruncToInt64;
 
 TEST(StoreDouble, RoundsOnceToNearest) {
   // 100 / (100 / 9) lies just above 9 in the extended format and is stored as exactly 9.
-  const double coefficient = StoreDouble(100.0L / 9.0);
-  const long double quotient = 100.0L / coefficient;
-  EXPECT_GT(quotient, 9.0L);
+  const double coefficient = StoreDouble(Extended(100.0) / 9.0);
+  const Extended quotient = Extended(100.0) / coefficient;
+  EXPECT_TRUE(Extended(9.0) < quotient);
   EXPECT_EQ(StoreDouble(quotient), 9.0);
-  EXPECT_EQ(StoreDouble(100.0L / 12.5), 8.0);
+  EXPECT_EQ(StoreDouble(Extended(100.0) / 12.5), 8.0);
+  // 1 + 2^-63 exists only with 64-bit significands.
+  EXPECT_FALSE(Extended(1.0) + 0x1p-63 == Extended(1.0));
+  EXPECT_TRUE(Extended(1.0) + 0x1p-64 == Extended(1.0));  // a tie, to even
 }
 
 TEST(StoreDouble, TrapsOverflowButNotUnderflow) {
-  EXPECT_THROW(StoreDouble(static_cast<long double>(DBL_MAX) * 2), platform::EOverflow);
-  EXPECT_THROW(StoreDouble(-static_cast<long double>(DBL_MAX) * 2), platform::EOverflow);
-  EXPECT_THROW(StoreDouble(std::numeric_limits<long double>::infinity()), platform::EOverflow);
-  EXPECT_THROW(StoreDouble(std::numeric_limits<long double>::quiet_NaN()), platform::EInvalidOp);
+  EXPECT_THROW(StoreDouble(Extended(DBL_MAX) * 2.0), platform::EOverflow);
+  EXPECT_THROW(StoreDouble(Extended(-DBL_MAX) * 2.0), platform::EOverflow);
+  EXPECT_THROW(StoreDouble(Extended(HUGE_VAL)), platform::EOverflow);
+  EXPECT_THROW(StoreDouble(Extended(0.0) / 0.0), platform::EInvalidOp);
   // Just above the largest double, but rounding to it: no overflow.
-  EXPECT_EQ(StoreDouble(static_cast<long double>(DBL_MAX) * (1 + 0x1p-60L)), DBL_MAX);
-  EXPECT_EQ(StoreDouble(static_cast<long double>(DBL_MIN) / 4), DBL_MIN / 4);
-  EXPECT_EQ(StoreDouble(1e-330L), 0.0);
-  EXPECT_THAT([] { StoreDouble(1e309L); }, testing::ThrowsMessage<platform::EOverflow>(
-                                               testing::StrEq("Floating point overflow")));
+  EXPECT_EQ(StoreDouble(Extended(DBL_MAX) + 0x1p960), DBL_MAX);
+  EXPECT_EQ(StoreDouble(Extended(DBL_MIN) / 4.0), DBL_MIN / 4);
+  EXPECT_EQ(StoreDouble(Extended(DBL_MIN) * 1e-20), 0.0);
+  EXPECT_THAT(
+      [] { StoreDouble(Extended(1e300) * 1e9); },
+      testing::ThrowsMessage<platform::EOverflow>(testing::StrEq("Floating point overflow")));
 }
 
 TEST(TruncToInt64, TruncatesTowardZeroWithinTheSigned64BitRange) {
@@ -50,28 +55,6 @@ TEST(TruncToInt64, TruncatesTowardZeroWithinTheSigned64BitRange) {
   EXPECT_THROW(TruncToInt64(std::nan("")), platform::EInvalidOp);
   EXPECT_THAT([] { TruncToInt64(1e20); }, testing::ThrowsMessage<platform::EInvalidOp>(
                                               testing::StrEq("Invalid floating point operation")));
-}
-
-TEST(X87ControlWord, ScopeLoadsPrecisionAndRoundingAndRestoresTheCallers) {
-  const std::uint16_t original = platform::CurrentX87ControlWord();
-  // A caller running with 53-bit significands and rounding toward zero, all traps masked.
-  const std::uint16_t caller = 0x0E7F;
-  {
-    platform::ScopedX87ControlWord callers(caller);
-    EXPECT_EQ(platform::CurrentX87ControlWord(), caller);
-    EXPECT_EQ(platform::ExtendedNearestControlWord(caller), 0x037F);
-    try {
-      platform::ScopedX87ControlWord solver(platform::ExtendedNearestControlWord(caller));
-      EXPECT_EQ(platform::CurrentX87ControlWord(), 0x037F);
-      // 1 + 2^-63 exists only with 64-bit significands.
-      volatile long double tiny = 0x1p-63L;
-      EXPECT_NE(1.0L + tiny, 1.0L);
-      throw platform::EOverflow();
-    } catch (const platform::EOverflow&) {
-    }
-    EXPECT_EQ(platform::CurrentX87ControlWord(), caller);
-  }
-  EXPECT_EQ(platform::CurrentX87ControlWord(), original);
 }
 
 }  // namespace

@@ -14,35 +14,43 @@ namespace {
 
 using platform::StrToFloat;
 
+using platform::Extended;
+
 struct Accepted {
   const char* text;
   char separator;
-  long double value;
+  Extended value;
 };
+
+void PrintTo(const Accepted& a, std::ostream* os) {
+  *os << a.text;
+}
 
 class FloatTextAccepted : public testing::TestWithParam<Accepted> {};
 
 TEST_P(FloatTextAccepted, ReadsTheValue) {
   platform::SetDecimalSeparator(GetParam().separator);
-  const long double value = StrToFloat(GetParam().text);
-  EXPECT_EQ(value, GetParam().value);
-  EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value)) << "sign of " << GetParam().text;
+  const Extended value = StrToFloat(GetParam().text);
+  EXPECT_TRUE(value == GetParam().value) << GetParam().text;
+  EXPECT_EQ(std::signbit(platform::StoreDouble(value)),
+            std::signbit(platform::StoreDouble(GetParam().value)))
+      << "sign of " << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, FloatTextAccepted,
     testing::Values(
-        Accepted{" 12,5 ", ',', 12.5L}, Accepted{"12.5", '.', 12.5L}, Accepted{",", ',', 0.0L},
-        Accepted{"-,", ',', -0.0L}, Accepted{"-0", ',', -0.0L}, Accepted{"+7", ',', 7.0L},
-        Accepted{"-50", ',', -50.0L}, Accepted{"5,", ',', 5.0L}, Accepted{",25", ',', 0.25L},
-        Accepted{"1e3", ',', 1000.0L}, Accepted{"1E+3", ',', 1000.0L},
-        Accepted{"2,5e-1", ',', 0.25L}, Accepted{",e5", ',', 0.0L},
-        Accepted{"   -3   ", ',', -3.0L}, Accepted{"007", ',', 7.0L},
-        Accepted{"1e0000000000000000000000000002", ',', 100.0L},
-        Accepted{"0e999999999999999999", ',', 0.0L}, Accepted{"1e-999999999999999999", ',', 0.0L},
-        Accepted{"-1e-5000", ',', -0.0L}, Accepted{"0,0000000000000000000001e22", ',', 1.0L},
+        Accepted{" 12,5 ", ',', 12.5}, Accepted{"12.5", '.', 12.5}, Accepted{",", ',', 0.0},
+        Accepted{"-,", ',', -0.0}, Accepted{"-0", ',', -0.0}, Accepted{"+7", ',', 7.0},
+        Accepted{"-50", ',', -50.0}, Accepted{"5,", ',', 5.0}, Accepted{",25", ',', 0.25},
+        Accepted{"1e3", ',', 1000.0}, Accepted{"1E+3", ',', 1000.0}, Accepted{"2,5e-1", ',', 0.25},
+        Accepted{",e5", ',', 0.0}, Accepted{"   -3   ", ',', -3.0}, Accepted{"007", ',', 7.0},
+        Accepted{"1e0000000000000000000000000002", ',', 100.0},
+        Accepted{"0e999999999999999999", ',', 0.0}, Accepted{"1e-999999999999999999", ',', 0.0},
+        Accepted{"-1e-5000", ',', -0.0}, Accepted{"0,0000000000000000000001e22", ',', 1.0},
         // Rounded once to the extended format, not via a double.
-        Accepted{"0,1", ',', 0.1L}, Accepted{"1e4000", ',', 1e4000L}));
+        Accepted{"0,1", ',', Extended(1.0) / 10.0},
+        Accepted{"1e-20", ',', Extended(1.0) / 1e20}));  // 10^20 is a double exactly
 
 class FloatTextRejected : public testing::TestWithParam<const char*> {};
 
@@ -87,7 +95,7 @@ TEST(FloatConversion, BeyondTheExtendedRangeOverflows) {
 
 TEST(FloatConversion, DoubleRangeIsDecidedWhenTheValueIsStored) {
   platform::SetDecimalSeparator(',');
-  const long double big = StrToFloat("1" + std::string(309, '0'));
+  const Extended big = StrToFloat("1" + std::string(309, '0'));
   EXPECT_THROW(platform::StoreDouble(big), platform::EOverflow);
   EXPECT_EQ(platform::StoreDouble(StrToFloat("1,7976931348623157e308")), 1.7976931348623157e308);
   // Subnormal and below: stored without a message.
@@ -99,11 +107,10 @@ TEST(FloatConversion, DoubleRangeIsDecidedWhenTheValueIsStored) {
 TEST(FloatConversion, LongTextsKeepTheirValue) {
   platform::SetDecimalSeparator(',');
   // 1000 digits: the leading zeros and the digits past those kept must not shift the value.
-  EXPECT_EQ(StrToFloat(std::string(1000, '0') + "1,5"), 1.5L);
-  EXPECT_EQ(StrToFloat("0," + std::string(1000, '0') + "1e1001"), 1.0L);
-  const long double third = StrToFloat("0," + std::string(2000, '3'));
-  EXPECT_EQ(third, 1.0L / 3.0L);
-  EXPECT_EQ(StrToFloat("1," + std::string(900, '0') + "1"), 1.0L);
+  EXPECT_TRUE(StrToFloat(std::string(1000, '0') + "1,5") == 1.5);
+  EXPECT_TRUE(StrToFloat("0," + std::string(1000, '0') + "1e1001") == 1.0);
+  EXPECT_TRUE(StrToFloat("0," + std::string(2000, '3')) == Extended(1.0) / 3.0);
+  EXPECT_TRUE(StrToFloat("1," + std::string(900, '0') + "1") == 1.0);
 }
 
 }  // namespace

@@ -149,17 +149,18 @@ TEST(SolveRunRepeated, EachRunDependsOnlyOnTheTextsAtThePress) {
                                                       Report({0, 50}), Report({0, 50})}));
 }
 
+#if !PRODPLAN_PORTABLE_ARITHMETIC
 // Records the x87 control word in force while the solver reads a cell and while a text is shown.
 class ControlWordProbe final : public solver::CellTextSource, public solver::MessageOperation {
  public:
   explicit ControlWordProbe(TextGrid& grid) : grid_(grid) {}
   std::string_view CellText(int product, int grid_row) override {
     // The float run's reading comes first; the exact stage reads the texts once more later.
-    if (while_reading == 0) while_reading = platform::CurrentX87ControlWord();
+    if (while_reading == 0) while_reading = platform::x87::CurrentX87ControlWord();
     return grid_.CellText(product, grid_row);
   }
   void Show(std::string_view) override {
-    while_showing.push_back(platform::CurrentX87ControlWord());
+    while_showing.push_back(platform::x87::CurrentX87ControlWord());
   }
 
   std::uint16_t while_reading = 0;
@@ -172,18 +173,20 @@ class ControlWordProbe final : public solver::CellTextSource, public solver::Mes
 TEST(SolveRunControlWord, ComputesInExtendedPrecisionAndGivesTheCallersBack) {
   platform::SetDecimalSeparator(',');
   const std::uint16_t caller = 0x0E7F;  // 53-bit significands, rounding toward zero
-  platform::ScopedX87ControlWord callers(caller);
+  platform::x87::ScopedX87ControlWord callers(caller);
 
   TextGrid unbounded{{"5", "50", "0", "20"}, {"1", "0", "0", "0"}};
   ControlWordProbe probe(unbounded);
   solver::SolveRun(probe, probe);
   EXPECT_EQ(probe.while_reading, 0x037F);
   EXPECT_EQ(probe.while_showing, (std::vector<std::uint16_t>{caller, caller})) << "\"2\", report";
-  EXPECT_EQ(platform::CurrentX87ControlWord(), caller);
+  EXPECT_EQ(platform::x87::CurrentX87ControlWord(), caller);
 
   unbounded.Set(1, 2, "x");
   EXPECT_THROW(solver::SolveRun(probe, probe), platform::EConvertError);
-  EXPECT_EQ(platform::CurrentX87ControlWord(), caller);
+  EXPECT_EQ(platform::x87::CurrentX87ControlWord(), caller);
 }
+
+#endif
 
 }  // namespace
