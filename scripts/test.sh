@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: once in the normal build, once more in
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target briefly,
-# a short soak, and the Debian package with its checks.
+# a short soak, the Debian package with its checks, and the arm64 build under qemu-user.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -22,3 +22,6 @@ BUILD_DIR="$build" "$root/scripts/soak.sh" "${SOAK_RUNS:-2000}"
 
 # The Debian package: lintian, desktop entry, metainfo, man pages, a solve from the unpacked files.
 "$root/scripts/check-package.sh"
+
+# arm64: cross-built, tested under qemu-user, and compared with the x86-64 console front end.
+BUILD_DIR="$build" "$root/scripts/test-arm64.sh" "${ARM64_GRIDS:-2000}"

@@ -67,8 +67,8 @@ inline bool IsNan(const Extended& value) {
   return mpfr_nan_p(value.Get()) != 0;
 }
 
-// A decimal text "[-]0.DDDDe[-]X" rounded to 64 significant bits. The software format has room
-// for every value the conversion lets through, so out_of_range is always cleared.
+// A decimal text "[-]0.DDDDe[-]X" rounded to 64 significant bits. out_of_range is set, and the
+// value is a zero, where the value lies beyond the x87 extended range, as the hardware does.
 Extended FromCanonicalDecimal(const char* first, const char* last, bool& out_of_range);
 
 // Nothing to set up: the rounding is part of every operation.

@@ -31,6 +31,15 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The console program, behind the emulator that runs it where it was cross-compiled.
+std::vector<std::string> CliCommand() {
+  std::vector<std::string> command;
+  const std::string emulator = PRODPLAN_CLI_EMULATOR;
+  if (!emulator.empty()) command.push_back(emulator);
+  command.push_back(PRODPLAN_CLI_PATH);
+  return command;
+}
+
 // How the program's standard streams are set up.
 enum class Output { kFile, kFullDevice, kClosed, kReaderGone };
 
@@ -93,7 +102,7 @@ CliResult RunCli(const Spawn& spawn) {
   }
   posix_spawn_file_actions_addopen(&actions, 2, (folder / "err").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> argv_text = {PRODPLAN_CLI_PATH};
+  std::vector<std::string> argv_text = CliCommand();
   argv_text.insert(argv_text.end(), spawn.arguments.begin(), spawn.arguments.end());
   std::vector<std::string> env_text = EnvironmentWith(spawn.environment);
   // With the reader gone, SIGPIPE is ignored (the child inherits that), so writes fail instead.
@@ -101,7 +110,7 @@ CliResult RunCli(const Spawn& spawn) {
 
   CliResult result;
   pid_t pid;
-  if (posix_spawn(&pid, PRODPLAN_CLI_PATH, &actions, nullptr, Pointers(argv_text).data(),
+  if (posix_spawnp(&pid, argv_text.front().c_str(), &actions, nullptr, Pointers(argv_text).data(),
                   Pointers(env_text).data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -132,11 +141,11 @@ CliResult RunOnOpenPipe(const std::string& input) {
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
   posix_spawn_file_actions_addclose(&actions, in[1]);
   posix_spawn_file_actions_addclose(&actions, err[0]);
-  std::vector<std::string> argv_text = {PRODPLAN_CLI_PATH};
+  std::vector<std::string> argv_text = CliCommand();
   std::vector<std::string> env_text = EnvironmentWith({"LC_ALL=C.UTF-8"});
   CliResult result;
   pid_t pid;
-  if (posix_spawn(&pid, PRODPLAN_CLI_PATH, &actions, nullptr, Pointers(argv_text).data(),
+  if (posix_spawnp(&pid, argv_text.front().c_str(), &actions, nullptr, Pointers(argv_text).data(),
                   Pointers(env_text).data()) == 0) {
     close(in[0]);
     close(err[1]);
