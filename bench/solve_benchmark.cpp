@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "exact/exact_run.h"
+#include "float_run_adapter.h"
 #include "planner/best_whole_plan.h"
-#include "portable_float_run.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
@@ -82,7 +82,7 @@ void BM_SolveFromNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFromNumbers);
 
-#if PRODPLAN_BENCH_PORTABLE
+#if PRODPLAN_HAS_PORTABLE_FLOAT_RUN
 // The same with the float run's software arithmetic (GNU MPFR), which other processors use.
 void BM_SolveFromNumbersPortable(benchmark::State& state) {
   std::vector<std::vector<std::string>> texts;
@@ -91,7 +91,7 @@ void BM_SolveFromNumbersPortable(benchmark::State& state) {
     texts.emplace_back();
     for (int j = 1; j <= 13; ++j) texts.back().emplace_back(grid.CellText(i, j));
   }
-  portable_float_run::ReadCells(texts);
+  portable_float_run::ReadCells(texts, ',');
   double profit = 0;
   for (auto _ : state) {
     profit = portable_float_run::SolveFromNumbers();

@@ -5,7 +5,8 @@
 // text of the next open cell in reading order; cells the input leaves out hold "0".
 // Every run must end with the report, "2" then the report, or a known error after at most "2";
 // the same texts run twice must give the same outcome; the caller's control word must survive.
-// The exact stage behind a report must end on a feasible basis, optimal unless unbounded.
+// The exact stage behind a report must end on a feasible basis, optimal unless unbounded. The
+// float run must end alike, to the bit, with the x87 unit and with the software arithmetic.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "exact/whole_quantities.h"
+#include "float_run_adapter.h"
 #include "fuzz/fuzz_check.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
@@ -139,5 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Nothing of a run reaches the next one.
   FUZZ_CHECK(Run(cells) == first);
+
+  std::vector<std::vector<std::string>> texts(solver::ProductCount);
+  for (int i = 1; i <= solver::ProductCount; ++i) {
+    for (int j = 1; j <= solver::GridRowCount(); ++j)
+      texts[i - 1].emplace_back(cells.CellText(i, j));
+  }
+  const char separator = platform::DecimalSeparator();
+  FUZZ_CHECK(hardware_float_run::FloatRunDigest(texts, separator) ==
+             portable_float_run::FloatRunDigest(texts, separator));
   return 0;
 }
