@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/float_conversion.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,12 +58,9 @@ class FloatTextRejected : public testing::TestWithParam<const char*> {};
 TEST_P(FloatTextRejected, RaisesConvertErrorNamingTheText) {
   platform::SetDecimalSeparator(',');
   const std::string text = GetParam();
-  try {
-    StrToFloat(text);
-    FAIL() << "accepted '" << text << "'";
-  } catch (const platform::EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");
-  }
+  EXPECT_THAT([&] { StrToFloat(text); },
+              testing::ThrowsMessage<platform::EConvertError>(
+                  testing::StrEq("'" + text + "' is not a valid floating point value")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FloatTextRejected,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/integer_conversion.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,12 +28,9 @@ class IntegerTextRejected : public testing::TestWithParam<const char*> {};
 
 TEST_P(IntegerTextRejected, RaisesConvertErrorNamingTheText) {
   const std::string text = GetParam();
-  try {
-    StrToInt(text);
-    FAIL() << "accepted '" << text << "'";
-  } catch (const platform::EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
-  }
+  EXPECT_THAT([&] { StrToInt(text); },
+              testing::ThrowsMessage<platform::EConvertError>(
+                  testing::StrEq("'" + text + "' is not a valid integer value")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, IntegerTextRejected,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "solver/cell_reading.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,22 +42,16 @@ TEST_F(CellReading, ExactlyTheClosedCellTextReadsAsZeroInAnyCell) {
   EXPECT_TRUE(std::signbit(CellValues[1][4]));
 
   grid.Set(1, 1, "---------");
-  try {
-    solver::S4itivanie(grid);
-    FAIL();
-  } catch (const platform::EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'---------' is not a valid floating point value");
-  }
+  EXPECT_THAT([&] { solver::S4itivanie(grid); },
+              testing::ThrowsMessage<platform::EConvertError>(
+                  testing::StrEq("'---------' is not a valid floating point value")));
 }
 
 TEST_F(CellReading, StopsAtTheFirstBadCellInReadingOrder) {
   TextGrid grid{{"1", "5-3", "2", "3"}, {"4", "", "5", "6"}};
-  try {
-    solver::S4itivanie(grid);
-    FAIL();
-  } catch (const platform::EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'5-3' is not a valid floating point value");
-  }
+  EXPECT_THAT([&] { solver::S4itivanie(grid); },
+              testing::ThrowsMessage<platform::EConvertError>(
+                  testing::StrEq("'5-3' is not a valid floating point value")));
   EXPECT_EQ(CellValues[1][1], 1.0) << "read before the bad cell";
   EXPECT_EQ(CellValues[1][2], 99.0) << "the bad cell keeps its value";
   EXPECT_EQ(CellValues[1][3], 99.0);
@@ -65,22 +60,15 @@ TEST_F(CellReading, StopsAtTheFirstBadCellInReadingOrder) {
 
 TEST_F(CellReading, AnEmptiedCellIsNamedWithNothingBetweenTheQuotes) {
   TextGrid grid{{"1", "", "2", "3"}};
-  try {
-    solver::S4itivanie(grid);
-    FAIL();
-  } catch (const platform::EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'' is not a valid floating point value");
-  }
+  EXPECT_THAT([&] { solver::S4itivanie(grid); },
+              testing::ThrowsMessage<platform::EConvertError>(
+                  testing::StrEq("'' is not a valid floating point value")));
 }
 
 TEST_F(CellReading, ValueBeyondTheDoubleRangeOverflowsAndTinyOnesBecomeZero) {
   TextGrid grid{{"1" + std::string(309, '0'), "0", "0", "0"}};
-  try {
-    solver::S4itivanie(grid);
-    FAIL();
-  } catch (const platform::EOverflow& e) {
-    EXPECT_EQ(e.Message(), "Floating point overflow");
-  }
+  EXPECT_THAT([&] { solver::S4itivanie(grid); }, testing::ThrowsMessage<platform::EOverflow>(
+                                                     testing::StrEq("Floating point overflow")));
   grid.Set(1, 1, "1e-400");
   solver::S4itivanie(grid);
   EXPECT_EQ(CellValues[1][1], 0.0);

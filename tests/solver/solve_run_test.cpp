@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "solver/solve_run.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,12 +107,11 @@ class SolveRunFailure : public testing::TestWithParam<FailureCase> {
 TEST_P(SolveRunFailure, EndsBeforeAnyReportWithTheErrorBoxText) {
   TextGrid grid(GetParam().products);
   RecordedMessages messages;
-  try {
-    solver::SolveRun(grid, messages);
-    FAIL() << "no failure";
-  } catch (const platform::Exception& e) {
-    EXPECT_EQ(platform::ErrorBoxText(e.Message()), GetParam().box_text);
-  }
+  // The box shows the message with its full stop.
+  EXPECT_THAT([&] { solver::SolveRun(grid, messages); },
+              testing::ThrowsMessage<platform::Exception>(
+                  testing::ResultOf([](const std::string& m) { return platform::ErrorBoxText(m); },
+                                    testing::Eq(GetParam().box_text))));
   EXPECT_TRUE(messages.shown.empty());
 }
 
