@@ -110,7 +110,6 @@ ExactOutcome RunExactStage(const ExactProblem& problem,
       return outcome;
     }
     tableau.Pivot(column, row);
-    ++outcome.pivots;
     if (!bland && !seen.insert(tableau.BasisSet()).second) bland = true;
   }
 }

@@ -22,7 +22,6 @@ struct ExactOutcome {
   ExactStart start = ExactStart::kFloatBasis;
   bool unbounded = false;
   int unbounded_column = 0;  // the entering column without a limiting row, when unbounded
-  int pivots = 0;            // made by the exact run after its start
 };
 
 // Decides the plan in rational arithmetic. Starts from float_basis (entry r, for constraint rows

@@ -31,15 +31,11 @@ using ArithmeticScope = backend::ArithmeticScope;
 // Every store of an extended intermediate result into a double: rounds once, to nearest, and
 // raises EOverflow (EInvalidOp for a NaN) where the rounded value leaves the double range.
 // Results below that range become subnormal or zero without a message.
-template <class Value>
-inline double StoreDoubleOf(const Value& value) {
+inline double StoreDouble(const Extended& value) {
   const double stored = RoundToDouble(value);
   if (stored - stored != 0.0) [[unlikely]]  // infinite or NaN
     RaiseStoreFault(IsNan(value));
   return stored;
-}
-inline double StoreDouble(const Extended& value) {
-  return StoreDoubleOf(value);
 }
 
 // Whole part of a double, truncated toward zero; EInvalidOp outside the signed 64-bit range.
