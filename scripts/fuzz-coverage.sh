@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 fuzz_build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 build="${FUZZ_COVERAGE_BUILD_DIR:-$root/build-fuzz-coverage}"
 
-"$root/scripts/install-deps.sh" run dev
+"$root/scripts/install-deps.sh" run dev ci
 BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++ -DPRODPLAN_FUZZ=ON \
   -DPRODPLAN_WINDOW=OFF -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS=-fprofile-instr-generate -fcoverage-mapping"

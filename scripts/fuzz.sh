@@ -13,7 +13,7 @@ shift || true
 targets=("$@")
 ((${#targets[@]})) || targets=(conversion solve-run cli-input)
 
-"$root/scripts/install-deps.sh" run dev
+"$root/scripts/install-deps.sh" run dev ci
 BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++ -DPRODPLAN_FUZZ=ON \
   -DPRODPLAN_WINDOW=OFF -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages of the named lists that are not installed yet.
-# Usage: scripts/install-deps.sh run [dev]   (run: building and running; dev: tests and more)
+# Usage: scripts/install-deps.sh LIST...   (run: building and running; dev: the tests and the
+# benchmark; ci: fuzzing and packaging; arm64: the cross-build), from scripts/debian-packages-LIST.txt
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 (($#)) || set -- run

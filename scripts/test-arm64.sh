@@ -3,15 +3,30 @@
 # The arm64 build: cross-compiles the runtime, the solver, the console front end and their tests
 # with Debian's g++-aarch64-linux-gnu (the float run on the software arithmetic), runs the tests
 # under qemu-user, and checks that the arm64 console front end prints byte for byte what the
-# x86-64 one prints on a seeded set of random grids. Installs what it needs.
-# Usage: scripts/test-arm64.sh [GRIDS]   (default 2000; the x86-64 build must be in BUILD_DIR)
+# x86-64 one prints on a seeded set of random grids. Installs what it needs, which includes
+# adding arm64 as a foreign architecture to this machine's dpkg; it says so before it does.
+# Usage: scripts/test-arm64.sh [GRIDS]   (default 2000)
+# The x86-64 console front end is taken from BUILD_DIR (default build/); where it is not built
+# there, it is built alone in build-arm64-host/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ARM64_BUILD_DIR:-$root/build-arm64}"
 host_cli="${BUILD_DIR:-$root/build}/cli/prodplan-cli"
 grids="${1:-2000}"
 
+if [[ ! -x "$host_cli" ]]; then
+  host_build="$root/build-arm64-host"
+  host_cli="$host_build/cli/prodplan-cli"
+  echo "test-arm64: building the x86-64 console front end to compare with, in $host_build"
+  "$root/scripts/install-deps.sh" run
+  cmake -S "$root" -B "$host_build" -G Ninja -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF \
+    -DPRODPLAN_WINDOW=OFF >/dev/null
+  cmake --build "$host_build" --target prodplan-cli
+fi
+
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  echo "test-arm64: adding arm64 as a foreign architecture to dpkg on this machine" \
+    "(dpkg --add-architecture arm64), to install the arm64 libraries"
   sudo_cmd=()
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" dpkg --add-architecture arm64

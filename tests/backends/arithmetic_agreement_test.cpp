@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The two backends of the float run's arithmetic, operation by operation on 10 million random
-// operands per kind: the same 64-bit intermediate results, the same stored doubles (overflow
+// The two backends of the float run's arithmetic, operation by operation on random operands (10
+// million per kind at full size, half a million in the quick run): the same 64-bit intermediate results, the same stored doubles (overflow
 // included), the same comparisons and the same decimal conversions.
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -9,19 +9,24 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <ios>
 #include <cstdio>
 #include <random>
 #include <string>
 
 #include "runtime/extended_portable.h"
 #include "runtime/extended_x87.h"
+#include "support/test_size.h"
 
 namespace {
 
 namespace x87 = platform::x87;
 namespace portable = platform::portable;
 
-constexpr int kOperands = 10'000'000;
+const int kOperands = testing_support::SweepSize(500'000, 10'000'000);
+
+// Failures name the operands of the first few cases that differed, not of every case after them.
+constexpr int kOperandsShown = 10;
 
 // Doubles of the kinds where the two could part: any bit pattern, subnormals, the top of the
 // range, few significant bits (whose products and sums land on ties between doubles, where
@@ -98,14 +103,16 @@ void CompareOperation(Operation operation, std::uint64_t seed) {
         break;
     }
     // As the run forms a quotient, stores it, and compares a fresh one with the stored value.
+    const double stored = x87::RoundToDouble(h);
+    const int differences_before = value_differences + store_differences + comparison_differences;
     if (!SameValue(h, s)) ++value_differences;
     if (!SameStore(h, s)) ++store_differences;
-    const double stored = x87::RoundToDouble(h);
     if ((h <= stored) != (s <= stored) || (h < b) != (s < b) || (h == a) != (s == a)) {
       ++comparison_differences;
     }
-    if (value_differences + store_differences + comparison_differences > 0 && k % 1000 == 0) {
-      ADD_FAILURE() << "operands " << a << ", " << b;
+    if (differences_before < kOperandsShown &&
+        value_differences + store_differences + comparison_differences > differences_before) {
+      ADD_FAILURE() << std::hexfloat << "operands " << a << ", " << b;
     }
   }
   EXPECT_EQ(value_differences, 0);
@@ -136,7 +143,12 @@ TEST(ArithmeticAgreement, EliminationSteps) {
                  factor = RandomOperand(random);
     const x87::Extended h = x87::Extended(entry) - x87::Extended(pivot_row) * factor;
     const portable::Extended s = portable::Extended(entry) - portable::Extended(pivot_row) * factor;
-    differences += !SameValue(h, s) || !SameStore(h, s);
+    if (!SameValue(h, s) || !SameStore(h, s)) {
+      if (differences++ < kOperandsShown) {
+        ADD_FAILURE() << std::hexfloat << "operands " << entry << ", " << pivot_row << ", "
+                      << factor;
+      }
+    }
   }
   EXPECT_EQ(differences, 0);
 }
@@ -164,7 +176,9 @@ TEST(ArithmeticAgreement, DecimalConversions) {
     bool hardware_out = false, software_out = false;
     const x87::Extended h = x87::FromCanonicalDecimal(text, out, hardware_out);
     const portable::Extended s = portable::FromCanonicalDecimal(text, out, software_out);
-    differences += hardware_out || !SameValue(h, s) || !SameStore(h, s);
+    if (hardware_out || !SameValue(h, s) || !SameStore(h, s)) {
+      if (differences++ < kOperandsShown) ADD_FAILURE() << "text " << text;
+    }
   }
   EXPECT_EQ(differences, 0);
 }

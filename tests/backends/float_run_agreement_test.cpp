@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "float_run_adapter.h"
+#include "support/test_size.h"
 
 namespace {
 
@@ -43,10 +44,11 @@ std::string RandomFigure(std::mt19937_64& random) {
 
 }  // namespace
 
-TEST(FloatRunAgreement, WholeRunsOnTenThousandGridsAgreeToTheBit) {
+TEST(FloatRunAgreement, WholeRunsOnSeededGridsAgreeToTheBit) {
+  const int grids = testing_support::SweepSize(1000, 10000);
   std::mt19937_64 random(20261216);
   int pivots = 0;
-  for (int g = 0; g < 10000; ++g) {
+  for (int g = 0; g < grids; ++g) {
     const int n = 1 + static_cast<int>(random() % 10);
     std::vector<std::vector<std::string>> texts(n);
     for (auto& product : texts) {
@@ -56,6 +58,6 @@ TEST(FloatRunAgreement, WholeRunsOnTenThousandGridsAgreeToTheBit) {
     ASSERT_EQ(hardware, portable_float_run::FloatRunDigest(texts, ',')) << "grid " << g;
     for (char c : hardware) pivots += c == '/';
   }
-  std::printf("10000 float runs with %d pivots agree to the bit\n", pivots);
-  EXPECT_GT(pivots, 10000);
+  std::printf("%d float runs with %d pivots agree to the bit\n", grids, pivots);
+  EXPECT_GT(pivots, grids);
 }

@@ -18,6 +18,7 @@
 #include "solver/solve_run.h"
 #include "support/glpk_exact_reference.h"
 #include "support/random_grid.h"
+#include "support/test_size.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -73,11 +74,11 @@ const char* KindOfChange(const FloatAnswer& floating, const FloatAnswer& certifi
 TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261216);
-  constexpr int kTrials = 6000;
+  const int trials = testing_support::SweepSize(6000, 60000);
   int compared = 0, unbounded = 0, skipped = 0;
   std::map<std::string, int> changes;
   std::map<exact::ExactStart, int> starts;
-  for (int trial = 0; trial < kTrials; ++trial) {
+  for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
     const RandomGrid random_grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
                                                   : testing_support::DecimalGrid(random, n);
@@ -125,8 +126,17 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
   for (const auto& [kind, count] : changes) {
     std::printf("answer changed by the exact stage: %s, %d grids\n", kind.c_str(), count);
   }
-  EXPECT_GT(compared, 4000);
-  EXPECT_GT(unbounded, 50);
+  // Every grid is accounted for: compared, or skipped for the one counted reason.
+  EXPECT_EQ(compared + skipped, trials);
+  EXPECT_GT(compared, trials * 2 / 3);
+  int started = 0;
+  for (const auto& [start, count] : starts) started += count;
+  EXPECT_EQ(started, compared);
+  // Both endings are exercised, and the exact stage does change answers the float run got wrong.
+  EXPECT_GT(unbounded, trials / 60);
+  EXPECT_GT(changes["one unit short"], trials / 100);
+  EXPECT_GT(changes["false \"2\""], 0);
+  EXPECT_EQ(changes["missing \"2\""], 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "solver/solve_run.h"
 #include "support/glpk_exact_reference.h"
 #include "support/random_grid.h"
+#include "support/test_size.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -28,7 +29,8 @@ using testing_support::RecordedMessages;
 using testing_support::TextGrid;
 using testing_support::TextsOf;
 
-// GLPK's float simplex on the programme as the LP file gives it.
+// GLPK's rational simplex on the programme as the LP file gives it (its float simplex loses its
+// way on rows scaled to very large whole numbers).
 double OptimumOfLpFile(const std::string& text) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("prodplan-" + std::to_string(getpid()) + ".lp");
@@ -39,7 +41,7 @@ double OptimumOfLpFile(const std::string& text) {
     glp_smcp parameters;
     glp_init_smcp(&parameters);
     parameters.msg_lev = GLP_MSG_OFF;
-    if (glp_simplex(lp, &parameters) == 0 && glp_get_status(lp) == GLP_OPT) {
+    if (glp_exact(lp, &parameters) == 0 && glp_get_status(lp) == GLP_OPT) {
       optimum = glp_get_obj_val(lp);
     }
   }
@@ -52,8 +54,9 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
   glp_term_out(GLP_OFF);
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261217);
+  const int trials = testing_support::SweepSize(400, 4000);
   int compared = 0, integer_compared = 0, improved = 0;
-  for (int trial = 0; trial < 400; ++trial) {
+  for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % 10);
     const RandomGrid random_grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
                                                   : testing_support::DecimalGrid(random, n);
@@ -111,14 +114,15 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
       "compared %d grids, %d of them with glp_intopt; a better whole-unit plan than the "
       "report's in %d\n",
       compared, integer_compared, improved);
-  EXPECT_GT(compared, 250);
-  EXPECT_GT(integer_compared, 200);
+  EXPECT_GT(compared, trials * 5 / 8);
+  EXPECT_GT(integer_compared, trials / 2);
   EXPECT_GT(improved, 0);
 }
 
 struct TieCase {
   const char* name;
   std::vector<std::vector<const char*>> products;  // profit, stamping, finishing, own line
+  std::vector<std::int64_t> report;
   std::vector<std::int64_t> best;
 };
 
@@ -135,6 +139,7 @@ TEST_P(BestWholePlanTies, TheLexicographicallyLargestOfEqualPlansIsChosen) {
   TextGrid grid(texts);
   RecordedMessages messages;
   const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  EXPECT_EQ(run.quantities, GetParam().report);
   const planner::WholePlanSearch search = planner::BestWholePlan(run.plan.problem, run.quantities);
   ASSERT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kFound);
   EXPECT_EQ(search.plan, GetParam().best);
@@ -143,12 +148,34 @@ TEST_P(BestWholePlanTies, TheLexicographicallyLargestOfEqualPlansIsChosen) {
 INSTANTIATE_TEST_SUITE_P(
     Ties, BestWholePlanTies,
     testing::Values(
-        // Any split of ten units earns 10; product 1 takes them all.
-        TieCase{"EqualProductsShareAShop", {{"1", "10", "0", "0"}, {"1", "10", "0", "0"}}, {10, 0}},
-        // The report truncates 2.5 and 2.5 to 2 and 2 (profit 4); 3 and 2 earn 5, as does 2 and 3.
-        TieCase{"TruncationLosesAUnit", {{"1", "5", "0", "0"}, {"1", "5", "0", "0"}}, {5, 0}},
-        TieCase{"LaterProductEarnsMore", {{"2", "10", "0", "0"}, {"3", "10", "0", "0"}}, {0, 10}}),
+        // Any split of ten units earns 10: the report's float run entered product 2, and the
+        // best whole-unit plan gives product 1 all of them.
+        TieCase{"EqualProductsShareAShop",
+                {{"1", "10", "0", "0"}, {"1", "10", "0", "0"}},
+                {0, 10},
+                {10, 0}},
+        // The fractional optimum is 18.75 and 12.5; the report truncates it to 18 and 12 (profit
+        // 114), and 19 and 12 still fit both shops and earn 117.
+        TieCase{"TruncationLosesAUnit",
+                {{"3", "25", "50", "40"}, {"5", "50", "20", "25"}},
+                {18, 12},
+                {19, 12}},
+        TieCase{"LaterProductEarnsMore",
+                {{"2", "10", "0", "0"}, {"3", "10", "0", "0"}},
+                {0, 10},
+                {0, 10}}),
     [](const testing::TestParamInfo<TieCase>& info) { return info.param.name; });
+
+TEST(BestWholePlan, TheSearchStopsAtItsLimitWithoutAProof) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
+  RecordedMessages messages;
+  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  const planner::WholePlanSearch search =
+      planner::BestWholePlan(run.plan.problem, run.quantities, /*node_limit=*/2);
+  EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kNodeLimit);
+  EXPECT_EQ(search.nodes, 2);
+}
 
 TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
   platform::SetDecimalSeparator(',');

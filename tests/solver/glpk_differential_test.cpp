@@ -14,6 +14,7 @@
 #include "solver/planning_state.h"
 #include "solver/solve_run.h"
 #include "support/glpk_reference.h"
+#include "support/test_size.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -40,9 +41,10 @@ std::string RandomFigure(std::mt19937_64& random, double zero_chance, double top
 TEST(GlpkDifferential, RandomGridsAgreeOnTheOptimumAndOnUnboundedness) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261215);
+  const int trials = testing_support::SweepSize(3000, 30000);
   int compared = 0;
   int unbounded = 0;
-  for (int trial = 0; trial < 3000; ++trial) {
+  for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
     std::vector<ProductTexts> products;
     for (int i = 0; i < n; ++i) {
@@ -70,8 +72,8 @@ TEST(GlpkDifferential, RandomGridsAgreeOnTheOptimumAndOnUnboundedness) {
     }
   }
   // The generator must exercise both endings.
-  EXPECT_GT(compared, 2000);
-  EXPECT_GT(unbounded, 50);
+  EXPECT_GT(compared, trials * 2 / 3);
+  EXPECT_GT(unbounded, trials / 60);
 }
 
 }  // namespace
