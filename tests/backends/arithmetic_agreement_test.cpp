@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The two backends of the float run's arithmetic, operation by operation on random operands (10
-// million per kind at full size, half a million in the quick run): the same 64-bit intermediate results, the same stored doubles (overflow
-// included), the same comparisons and the same decimal conversions.
+// million per kind at full size, half a million in the quick run): the same 64-bit intermediate
+// results, the same stored doubles (overflow included), the same comparisons and the same
+// decimal conversions.
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -9,8 +10,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <ios>
 #include <cstdio>
+#include <ios>
 #include <random>
 #include <string>
 
