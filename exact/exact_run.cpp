@@ -92,14 +92,16 @@ ExactStart PlaceStart(ExactTableau& tableau, const ExactProblem& problem,
 }  // namespace
 
 ExactOutcome RunExactStage(const ExactProblem& problem,
-                           const std::optional<std::vector<int>>& float_basis) {
+                           const std::optional<std::vector<int>>& float_basis,
+                           const ExactRunSeam& seam) {
   ExactOutcome outcome{ExactTableau(problem)};
   ExactTableau& tableau = outcome.tableau;
   outcome.start = PlaceStart(tableau, problem, float_basis);
 
   // Every basis is visited at most once before Bland's rule takes over, which cannot cycle.
-  std::unordered_set<std::uint32_t> seen{tableau.BasisSet()};
-  bool bland = false;
+  std::unordered_set<std::uint32_t> seen(seam.bases_seen.begin(), seam.bases_seen.end());
+  seen.insert(tableau.BasisSet());
+  bool& bland = outcome.bland;
   for (;;) {
     const int column = EnteringColumn(tableau, bland);
     if (column == 0) return outcome;
@@ -110,6 +112,7 @@ ExactOutcome RunExactStage(const ExactProblem& problem,
       return outcome;
     }
     tableau.Pivot(column, row);
+    outcome.pivots.push_back({column, row});
     if (!bland && !seen.insert(tableau.BasisSet()).second) bland = true;
   }
 }

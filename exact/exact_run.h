@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,11 +18,26 @@ enum class ExactStart {
   kSlackBasisNoFloatBasis,     // the float run handed over none (it reached its pivot bound)
 };
 
+// One pivot of the exact run: the column that entered and the row it entered in.
+struct ExactPivot {
+  int column = 0;
+  int row = 0;
+  bool operator==(const ExactPivot&) const = default;
+};
+
 struct ExactOutcome {
   ExactTableau tableau;  // the final tableau: optimal, or where the run met no bound
   ExactStart start = ExactStart::kFloatBasis;
   bool unbounded = false;
-  int unbounded_column = 0;  // the entering column without a limiting row, when unbounded
+  int unbounded_column = 0;        // the entering column without a limiting row, when unbounded
+  std::vector<ExactPivot> pivots;  // the run's own, after its start
+  bool bland = false;              // a basis repeated, and Bland's rule took over
+};
+
+// Bases (sets of basic columns, bit c for column c) to count as already visited, so that a test
+// can bring about the switch to Bland's rule without a grid that cycles.
+struct ExactRunSeam {
+  std::vector<std::uint32_t> bases_seen;
 };
 
 // Decides the plan in rational arithmetic. Starts from float_basis (entry r, for constraint rows
@@ -31,6 +47,7 @@ struct ExactOutcome {
 // leaves (the lowest of equal rows); once a basis repeats, Bland's rule for the rest of the run.
 // Ends optimal (no positive objective-row entry) or unbounded (no eligible row).
 ExactOutcome RunExactStage(const ExactProblem& problem,
-                           const std::optional<std::vector<int>>& float_basis);
+                           const std::optional<std::vector<int>>& float_basis,
+                           const ExactRunSeam& seam = {});
 
 }  // namespace exact

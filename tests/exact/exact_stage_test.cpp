@@ -127,3 +127,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StageCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// Three products that share the stamping shop with room to spare, each held by its own line:
+// from the slack basis the largest profit enters first, Bland's rule takes the lowest column.
+exact::ExactProblem ThreeLinesProblem() {
+  exact::ExactProblem problem(3);
+  const int lines[] = {10, 20, 30};
+  for (int i = 0; i < 3; ++i) {
+    problem.profit[i] = i + 1;
+    problem.figure[i][0] = 100;
+    problem.figure[i][2 + i] = lines[i];
+  }
+  return problem;
+}
+
+TEST(ExactRun, LargestProfitEntersUntilABasisRepeats) {
+  const exact::ExactOutcome outcome = exact::RunExactStage(ThreeLinesProblem(), std::nullopt);
+  EXPECT_FALSE(outcome.bland);
+  EXPECT_THAT(outcome.pivots, testing::ElementsAre(exact::ExactPivot{3, 5}, exact::ExactPivot{2, 4},
+                                                   exact::ExactPivot{1, 3}));
+  EXPECT_EQ(-outcome.tableau.At(0, 0), 140);
+}
+
+TEST(ExactRun, ARepeatedBasisHandsTheRestOfTheRunToBlandsRule) {
+  // The basis after the first pivot (x3 for line 3's slack) counts as visited before.
+  std::uint32_t after_first = 0;
+  for (int column : {3, 4, 5, 6, 7}) after_first |= std::uint32_t{1} << column;
+  const exact::ExactOutcome outcome =
+      exact::RunExactStage(ThreeLinesProblem(), std::nullopt, {.bases_seen = {after_first}});
+  EXPECT_TRUE(outcome.bland);
+  EXPECT_THAT(outcome.pivots, testing::ElementsAre(exact::ExactPivot{3, 5}, exact::ExactPivot{1, 3},
+                                                   exact::ExactPivot{2, 4}));
+  EXPECT_EQ(-outcome.tableau.At(0, 0), 140);
+}
+
+}  // namespace
