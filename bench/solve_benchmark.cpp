@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "exact/exact_run.h"
+#include "exact/final_figures.h"
+#include "exact/whole_quantities.h"
 #include "float_run_adapter.h"
 #include "planner/best_whole_plan.h"
 #include "runtime/decimal_separator.h"
@@ -108,15 +110,15 @@ void BM_SolveFromNumbersPortable(benchmark::State& state) {
 BENCHMARK(BM_SolveFromNumbersPortable);
 #endif
 
-// The float run and then the exact stage from its basis, the exact figures read beforehand.
+// The float run from the numbers, then the exact stage from the cells' texts and the float run's
+// basis, to the whole quantities.
 void BM_CertifiedSolve(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = solver::ReadExactProblem(grid);
-  mpq_class profit;
+  exact::ExactOutcome outcome;
   for (auto _ : state) {
-    std::optional<std::vector<int>> float_basis;
+    std::optional<exact::TableauBasis> float_basis;
     {
       const platform::ArithmeticScope float_run_arithmetic;
       solver::Na4alo();
@@ -125,13 +127,15 @@ void BM_CertifiedSolve(benchmark::State& state) {
                             solver::BasisColumn + solver::ConstraintRowCount() + 1);
       }
     }
-    const exact::ExactOutcome outcome = exact::RunExactStage(problem, float_basis);
-    profit = -outcome.tableau.At(0, 0);
-    benchmark::DoNotOptimize(profit.get_mpq_t());
+    outcome = exact::RunExactStage(solver::ReadDecimalGrid(grid), float_basis);
+    benchmark::DoNotOptimize(exact::WholeQuantities(outcome).data());
   }
+  const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
   const std::optional<testing_support::GlpkExactOutcome> glpk =
       testing_support::SolveExactlyWithGlpk(problem);
-  if (!glpk || glpk->profit != profit) state.SkipWithError("optimum differs from glp_exact's");
+  if (!outcome.machine_integers) state.SkipWithError("the exact stage needed GMP");
+  if (!glpk || glpk->profit != exact::FiguresOf(problem, outcome).profit)
+    state.SkipWithError("optimum differs from glp_exact's");
 }
 BENCHMARK(BM_CertifiedSolve);
 
@@ -141,7 +145,7 @@ void BM_GlpkExact(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = solver::ReadExactProblem(grid);
+  const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveExactlyWithGlpk(problem, false));
   }
@@ -156,12 +160,12 @@ void BM_BestWholePlan(benchmark::State& state) {
   const solver::SolveRunResult run = solver::SolveRun(grid, none);
   planner::WholePlanSearch search;
   for (auto _ : state) {
-    search = planner::BestWholePlan(run.plan.problem, run.quantities);
+    search = planner::BestWholePlan(run.plan.Problem(), run.quantities);
     benchmark::DoNotOptimize(search.plan.data());
   }
   state.counters["nodes"] = search.nodes;
   const std::optional<testing_support::GlpkIntegerOutcome> glpk =
-      testing_support::SolveIntegerWithGlpk(run.plan.problem);
+      testing_support::SolveIntegerWithGlpk(run.plan.Problem());
   if (!glpk || !glpk->optimal || glpk->profit != search.profit)
     state.SkipWithError("best whole-unit profit differs from glp_intopt's");
 }
@@ -172,7 +176,7 @@ void BM_GlpkIntopt(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = solver::ReadExactProblem(grid);
+  const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveIntegerWithGlpk(problem));
   }

@@ -100,12 +100,14 @@ int Solve(const CliOptions& options) {
     const solver::SolveRunResult run = solver::SolveRun(
         cells, options.json ? static_cast<solver::MessageOperation&>(discarded) : messages,
         solver::kPivotLimit, options.steps ? &steps : nullptr);
-    if (options.write_lp && !WriteLpFile(*options.write_lp, run.plan.problem)) {
+    if (!options.write_lp && !options.explain && !options.json) return kExitReport;
+    const exact::ExactProblem problem = run.plan.Problem();
+    if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) {
       return kExitFailure;
     }
     if (options.explain || options.json) {
       const planner::PlanExplanation explanation =
-          planner::ExplainPlan(run.plan.problem, run.plan.exact, run.quantities);
+          planner::ExplainPlan(problem, run.plan.exact, run.quantities);
       WriteStandardOutput(options.json
                               ? ExplanationJson(explanation)
                               : "\n" + ExplanationText(explanation, platform::DecimalSeparator()));

@@ -1,119 +1,143 @@
 // SPDX-License-Identifier: MIT
 #include "exact/exact_run.h"
 
-#include <cstdint>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace exact {
 
 namespace {
 
-// Brings the columns of `basis` into the tableau, each in the row the float run had it in.
-// False when they are linearly dependent, which leaves the tableau part-way.
-bool BringInBasis(ExactTableau& tableau, const std::vector<int>& basis) {
-  const int m = tableau.ConstraintRows();
-  std::uint32_t wanted = 0;
-  for (int r = 1; r <= m; ++r) wanted |= std::uint32_t{1} << basis[r];
-  for (int target = 1; target <= m; ++target) {
-    const int column = basis[target];
-    if (tableau.BasisSet() & (std::uint32_t{1} << column)) continue;
-    // A row whose basic column is not wanted, preferring the row the column belongs in.
-    int row = 0;
-    for (int r = 1; r <= m && row != target; ++r) {
-      const bool replaceable = !(wanted & (std::uint32_t{1} << tableau.BasicColumn(r)));
-      if (replaceable && sgn(tableau.At(column, r)) != 0) row = r;
-    }
-    // Every row it could enter in is held by a wanted column: it depends on those.
-    if (row == 0) return false;
-    tableau.Pivot(column, row);
-  }
-  for (int r = 1; r <= m; ++r) {
-    for (int s = r; s <= m; ++s) {
-      if (tableau.BasicColumn(s) == basis[r]) {
-        tableau.SwapRows(r, s);
-        break;
-      }
-    }
-  }
-  return true;
+TableauBasis SlackBasis(int products) {
+  TableauBasis basis(products + 3, 0);
+  for (int r = 1; r <= products + 2; ++r) basis[r] = products + r;
+  return basis;
 }
 
-bool Feasible(const ExactTableau& tableau) {
-  for (int r = 1; r <= tableau.ConstraintRows(); ++r) {
-    if (sgn(tableau.At(0, r)) < 0) return false;
-  }
-  return true;
+template <class T>
+std::uint32_t BasisSet(const BasisSolution<T>& solution) {
+  std::uint32_t set = 0;
+  for (int r = 1; r <= solution.Rows(); ++r) set |= std::uint32_t{1} << solution.BasicColumn(r);
+  return set;
 }
 
-int EnteringColumn(const ExactTableau& tableau, bool bland) {
+// The largest positive objective-row entry, the rightmost of equal ones; under Bland's rule the
+// first positive one. 0 when none is positive.
+template <class T>
+int EnteringColumn(const BasisSolution<T>& solution, bool bland) {
   int column = 0;
-  for (int c = 1; c <= tableau.LastColumn(); ++c) {
-    const mpq_class& entry = tableau.At(c, 0);
-    if (sgn(entry) <= 0) continue;
+  Fraction<T> largest;
+  for (int c = 1; c <= solution.LastColumn(); ++c) {
+    const Fraction<T> entry = solution.ReducedProfit(c);
+    if (entry.Sign() <= 0) continue;
     if (bland) return c;
-    if (column == 0 || entry >= tableau.At(column, 0)) column = c;
+    if (column == 0 || Compare(entry, largest) >= 0) {
+      column = c;
+      largest = entry;
+    }
   }
   return column;
 }
 
 // The row with the smallest quotient among rows with a positive entry; ties go to the lowest
 // row, or under Bland's rule to the row whose basic column is lowest. 0 when no row is eligible.
-int LeavingRow(const ExactTableau& tableau, int column, bool bland) {
+template <class T>
+int LeavingRow(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column,
+               bool bland) {
   int row = 0;
-  mpq_class smallest;
-  mpq_class quotient;
-  for (int r = 1; r <= tableau.ConstraintRows(); ++r) {
-    const mpq_class& entry = tableau.At(column, r);
-    if (sgn(entry) <= 0) continue;
-    mpq_div(quotient.get_mpq_t(), tableau.At(0, r).get_mpq_t(), entry.get_mpq_t());
-    const int order = row == 0 ? -1 : cmp(quotient, smallest);
-    const bool tie_won = order == 0 && bland && tableau.BasicColumn(r) < tableau.BasicColumn(row);
+  Fraction<T> value;
+  for (int r = 1; r <= solution.Rows(); ++r) {
+    if (column[r].Sign() <= 0) continue;
+    const Fraction<T> rhs = solution.RowValue(r);
+    const int order = row == 0 ? -1 : CompareQuotients(rhs, column[r], value, column[row]);
+    const bool tie_won = order == 0 && bland && solution.BasicColumn(r) < solution.BasicColumn(row);
     if (order < 0 || tie_won) {
       row = r;
-      smallest = quotient;
+      value = rhs;
     }
   }
   return row;
 }
 
-ExactStart PlaceStart(ExactTableau& tableau, const ExactProblem& problem,
-                      const std::optional<std::vector<int>>& float_basis) {
-  if (!float_basis) return ExactStart::kSlackBasisNoFloatBasis;
-  ExactStart start = ExactStart::kFloatBasis;
-  if (!BringInBasis(tableau, *float_basis)) {
-    start = ExactStart::kSlackBasisFloatSingular;
-  } else if (!Feasible(tableau)) {
-    start = ExactStart::kSlackBasisFloatInfeasible;
+bool WholePart(const Int& num, const Int& den, std::int64_t& whole) {
+  const Int q = num / den;
+  if (!q.FitsInt64()) return false;
+  whole = q.ToInt64();
+  return true;
+}
+
+bool WholePart(const mpz_class& num, const mpz_class& den, std::int64_t& whole) {
+  mpz_class q;
+  mpz_tdiv_q(q.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  if (!q.fits_slong_p()) return false;
+  whole = q.get_si();
+  return true;
+}
+
+template <class T>
+std::vector<std::int64_t> WholeRows(const BasisSolution<T>& solution) {
+  static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold 64 bits");
+  std::vector<std::int64_t> whole(solution.Rows() + 1, 0);
+  for (int r = 1; r <= solution.Rows(); ++r) {
+    const Fraction<T> value = solution.RowValue(r);
+    if (!WholePart(value.num, value.den, whole[r])) return {};
   }
-  if (start != ExactStart::kFloatBasis) tableau = ExactTableau(problem);
-  return start;
+  return whole;
+}
+
+template <class T>
+ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
+                 const ExactRunSeam& seam) {
+  const ShopModel<T> model = BuildShopModel<T>(grid);
+  ExactOutcome outcome;
+  BasisSolution<T> solution;
+  if (!float_basis) {
+    outcome.start = ExactStart::kSlackBasisNoFloatBasis;
+  } else if (!solution.Solve(model, *float_basis)) {
+    outcome.start = ExactStart::kSlackBasisFloatSingular;
+  } else if (!solution.Feasible()) {
+    outcome.start = ExactStart::kSlackBasisFloatInfeasible;
+  }
+  if (outcome.start != ExactStart::kFloatBasis) solution.Solve(model, SlackBasis(model.products));
+
+  // Every basis is visited at most once before Bland's rule takes over, which cannot cycle.
+  std::unordered_set<std::uint32_t> seen;
+  for (;;) {
+    const int column = EnteringColumn(solution, outcome.bland);
+    if (column == 0) break;
+    const std::vector<Fraction<T>> entries = solution.Column(column);
+    const int row = LeavingRow(solution, entries, outcome.bland);
+    if (row == 0) {
+      outcome.unbounded = true;
+      outcome.unbounded_column = column;
+      break;
+    }
+    if (outcome.pivots.empty()) {
+      seen.insert(seam.bases_seen.begin(), seam.bases_seen.end());
+      seen.insert(BasisSet(solution));
+    }
+    TableauBasis next = solution.Basis();
+    next[row] = column;
+    // A pivot on a positive entry keeps the basis regular.
+    if (!solution.Solve(model, next)) throw std::logic_error("exact pivot made the basis singular");
+    outcome.pivots.push_back({column, row});
+    if (!outcome.bland && !seen.insert(BasisSet(solution)).second) outcome.bland = true;
+  }
+  outcome.basis = solution.Basis();
+  outcome.whole_rows = WholeRows(solution);
+  return outcome;
 }
 
 }  // namespace
 
-ExactOutcome RunExactStage(const ExactProblem& problem,
-                           const std::optional<std::vector<int>>& float_basis,
+ExactOutcome RunExactStage(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
                            const ExactRunSeam& seam) {
-  ExactOutcome outcome{ExactTableau(problem)};
-  ExactTableau& tableau = outcome.tableau;
-  outcome.start = PlaceStart(tableau, problem, float_basis);
-
-  // Every basis is visited at most once before Bland's rule takes over, which cannot cycle.
-  std::unordered_set<std::uint32_t> seen(seam.bases_seen.begin(), seam.bases_seen.end());
-  seen.insert(tableau.BasisSet());
-  bool& bland = outcome.bland;
-  for (;;) {
-    const int column = EnteringColumn(tableau, bland);
-    if (column == 0) return outcome;
-    const int row = LeavingRow(tableau, column, bland);
-    if (row == 0) {
-      outcome.unbounded = true;
-      outcome.unbounded_column = column;
-      return outcome;
-    }
-    tableau.Pivot(column, row);
-    outcome.pivots.push_back({column, row});
-    if (!bland && !seen.insert(tableau.BasisSet()).second) bland = true;
+  try {
+    ExactOutcome outcome = Run<Int>(grid, float_basis, seam);
+    outcome.machine_integers = true;
+    return outcome;
+  } catch (const MachineOverflow&) {
+    return Run<mpz_class>(grid, float_basis, seam);
   }
 }
 

@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "exact/exact_problem.h"
-#include "exact/exact_tableau.h"
+#include "exact/basis_solution.h"
+#include "exact/decimal_grid.h"
 
 namespace exact {
 
 // Where the exact run started.
 enum class ExactStart {
-  kFloatBasis,                 // the float run's final basis, brought into the exact tableau
+  kFloatBasis,                 // the float run's final basis
   kSlackBasisFloatSingular,    // that basis is singular in exact arithmetic
   kSlackBasisFloatInfeasible,  // it leaves a constraint row's right-hand side negative
   kSlackBasisNoFloatBasis,     // the float run handed over none (it reached its pivot bound)
@@ -26,12 +26,16 @@ struct ExactPivot {
 };
 
 struct ExactOutcome {
-  ExactTableau tableau;  // the final tableau: optimal, or where the run met no bound
+  TableauBasis basis;  // the final basis: optimal, or where the run met no bound
   ExactStart start = ExactStart::kFloatBasis;
   bool unbounded = false;
   int unbounded_column = 0;        // the entering column without a limiting row, when unbounded
   std::vector<ExactPivot> pivots;  // the run's own, after its start
   bool bland = false;              // a basis repeated, and Bland's rule took over
+  // Each constraint row's right-hand side truncated toward zero; empty when one of them lies
+  // beyond the signed 64-bit range.
+  std::vector<std::int64_t> whole_rows;
+  bool machine_integers = false;  // decided without GMP
 };
 
 // Bases (sets of basic columns, bit c for column c) to count as already visited, so that a test
@@ -40,14 +44,14 @@ struct ExactRunSeam {
   std::vector<std::uint32_t> bases_seen;
 };
 
-// Decides the plan in rational arithmetic. Starts from float_basis (entry r, for constraint rows
-// 1..N + 2, the column basic in row r; entry 0 unused) where that basis is regular and feasible,
-// else from the slack basis. Then pivots by the float run's rules on exact values: the largest
+// Decides the plan in rational arithmetic. Where the float run's final basis (entry r, for
+// constraint rows 1..N + 2, the column basic in row r; entry 0 unused) is regular, feasible and
+// optimal, that is the answer. Else the run starts from it where it is regular and feasible, or
+// from the slack basis, and pivots by the float run's rules on exact values: the largest
 // positive objective-row entry enters (the rightmost of equal ones), the smallest quotient
 // leaves (the lowest of equal rows); once a basis repeats, Bland's rule for the rest of the run.
 // Ends optimal (no positive objective-row entry) or unbounded (no eligible row).
-ExactOutcome RunExactStage(const ExactProblem& problem,
-                           const std::optional<std::vector<int>>& float_basis,
+ExactOutcome RunExactStage(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
                            const ExactRunSeam& seam = {});
 
 }  // namespace exact

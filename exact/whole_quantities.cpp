@@ -5,17 +5,13 @@
 
 namespace exact {
 
-static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold 64 bits");
-
-std::vector<std::int64_t> WholeQuantities(const ExactTableau& tableau) {
-  std::vector<std::int64_t> quantities(tableau.Products(), 0);
-  mpz_class whole;
-  for (int r = 1; r <= tableau.ConstraintRows(); ++r) {
-    const mpq_class& rhs = tableau.At(0, r);
-    mpz_tdiv_q(whole.get_mpz_t(), rhs.get_num_mpz_t(), rhs.get_den_mpz_t());
-    if (!whole.fits_slong_p()) throw platform::EInvalidOp();
-    const int basic = tableau.BasicColumn(r);
-    if (basic >= 1 && basic <= tableau.Products()) quantities[basic - 1] = whole.get_si();
+std::vector<std::int64_t> WholeQuantities(const ExactOutcome& outcome) {
+  if (outcome.whole_rows.empty()) throw platform::EInvalidOp();
+  const int products = static_cast<int>(outcome.basis.size()) - 3;
+  std::vector<std::int64_t> quantities(products, 0);
+  for (int r = 1; r <= products + 2; ++r) {
+    const int basic = outcome.basis[r];
+    if (basic <= products) quantities[basic - 1] = outcome.whole_rows[r];
   }
   return quantities;
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/final_figures.h"
 #include "exact/whole_quantities.h"
 #include "float_run_adapter.h"
 #include "fuzz/fuzz_check.h"
@@ -24,6 +25,7 @@
 #include "solver/exact_reading.h"
 #include "solver/planning_state.h"
 #include "solver/solve_run.h"
+#include "support/certificate.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -67,27 +69,21 @@ bool IsReport(std::string_view text) {
   return text.empty();
 }
 
-// The exact stage must end on a feasible basis, optimal unless unbounded; where no figure is
-// negative, the whole units it reports must fit every shop exactly.
+// The exact stage's answer must prove itself by plain evaluation: a plan that fits with a dual
+// solution that is feasible and earns the same, or a ray that grows the profit. Where no figure
+// is negative, the whole units it reports must fit every shop exactly.
 void CheckExactStage(TextGrid& cells) {
   const solver::CertifiedPlan plan = solver::PlanFromCells(cells);
-  const exact::ExactTableau& tableau = plan.exact.tableau;
-  for (int r = 1; r <= tableau.ConstraintRows(); ++r) FUZZ_CHECK(sgn(tableau.At(0, r)) >= 0);
-  if (!plan.exact.unbounded) {
-    for (int c = 1; c <= tableau.LastColumn(); ++c) FUZZ_CHECK(sgn(tableau.At(c, 0)) <= 0);
+  const exact::ExactProblem problem = plan.Problem();
+  FUZZ_CHECK(testing_support::CertificateFault(problem, plan.exact.unbounded,
+                                               exact::FiguresOf(problem, plan.exact))
+                 .empty());
+  const std::vector<std::int64_t> plan_units = exact::WholeQuantities(plan.exact);
+  bool negative_figure = false;
+  for (const auto& figures : problem.figure) {
+    for (const mpq_class& v : figures) negative_figure = negative_figure || sgn(v) < 0;
   }
-  const exact::ExactProblem problem = solver::ReadExactProblem(cells);
-  const std::vector<std::int64_t> plan_units = exact::WholeQuantities(tableau);
-  for (int r = 1; r <= problem.ConstraintRows(); ++r) {
-    mpq_class load = 0;
-    bool negative_figure = false;
-    for (int i = 1; i <= problem.products; ++i) {
-      const mpq_class& v = problem.figure[i - 1][r - 1];
-      negative_figure = negative_figure || sgn(v) < 0;
-      if (sgn(v) != 0) load += mpq_class(100) * plan_units[i - 1] / v;
-    }
-    FUZZ_CHECK(negative_figure || load <= 100);
-  }
+  FUZZ_CHECK(negative_figure || exact::PlanFits(problem, plan_units));
 }
 
 bool IsKnownError(const std::string& error, TextGrid& cells) {

@@ -134,33 +134,12 @@ RationalLp ShopProgramme(const exact::ExactProblem& problem) {
 
 }  // namespace
 
-mpq_class PlanProfit(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan) {
-  mpq_class profit = 0;
-  for (int i = 0; i < problem.products; ++i)
-    profit += problem.profit[i] * static_cast<long>(plan[i]);
-  return profit;
-}
-
-bool PlanFits(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan) {
-  for (std::int64_t q : plan) {
-    if (q < 0) return false;
-  }
-  for (int r = 1; r <= problem.ConstraintRows(); ++r) {
-    mpq_class load = 0;
-    for (int i = 1; i <= problem.products; ++i) {
-      load += problem.Coefficient(i, r) * static_cast<long>(plan[i - 1]);
-    }
-    if (load > 100) return false;
-  }
-  return true;
-}
-
 WholePlanSearch BestWholePlan(const exact::ExactProblem& problem,
                               const std::vector<std::int64_t>& start, int node_limit) {
   const std::size_t n = static_cast<std::size_t>(problem.products);
   WholePlanSearch result;
-  Plan best = PlanFits(problem, start) ? start : Plan(n, 0);
-  mpq_class best_value = PlanProfit(problem, best);
+  Plan best = exact::PlanFits(problem, start) ? start : Plan(n, 0);
+  mpq_class best_value = exact::PlanProfit(problem, best);
   std::vector<std::optional<std::int64_t>> fixed(n);
 
   // The greatest profit.

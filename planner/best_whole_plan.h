@@ -35,10 +35,4 @@ WholePlanSearch BestWholePlan(const exact::ExactProblem& problem,
                               const std::vector<std::int64_t>& start,
                               int node_limit = kWholePlanNodeLimit);
 
-// The profit of a plan, exactly.
-mpq_class PlanProfit(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan);
-
-// True when the plan keeps every shop within its 100 per cent and no quantity is negative.
-bool PlanFits(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan);
-
 }  // namespace planner

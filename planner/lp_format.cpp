@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "exact/shop_names.h"
 #include "planner/number_text.h"
 
 namespace planner {
@@ -39,10 +40,8 @@ std::string CplexLpText(const exact::ExactProblem& problem) {
       mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), row.back().get_den_mpz_t());
     }
     for (mpq_class& c : row) c *= scale;
-    const std::string name = r == 1   ? "stamping"
-                             : r == 2 ? "finishing"
-                                      : "line_" + std::to_string(r - 2);
-    text += " " + name + ": " + LinearForm(row) + " <= " + mpz_class(100 * scale).get_str() + "\n";
+    text += " " + exact::ShopId(r) + ": " + LinearForm(row) +
+            " <= " + mpz_class(100 * scale).get_str() + "\n";
   }
   return text + "End\n";
 }

@@ -20,8 +20,8 @@ struct ShopFigures {
   std::string caption;  // Штамповка, Отделка, Сборка 1 ...
   mpq_class load_percent = 0;
   mpq_class spare_percent = 0;
-  // The extra profit one more per cent of the shop's capacity would bring: minus the objective
-  // row's entry in the shop's slack column of the exact final tableau. Absent when unbounded.
+  // The extra profit one more per cent of the shop's capacity would bring: the shop's dual value
+  // in the exact stage's final basis. Absent when unbounded.
   std::optional<mpq_class> shadow_price = std::nullopt;
   bool Limits() const { return shadow_price && sgn(*shadow_price) > 0; }
 };

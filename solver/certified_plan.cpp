@@ -25,13 +25,13 @@ FloatRunEnd RunFloat(CellTextSource& cells, int pivot_limit, PivotObserver* obse
 
 CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit, PivotObserver* observer) {
   const FloatRunEnd float_end = RunFloat(cells, pivot_limit, observer);
-  std::optional<std::vector<int>> float_basis;
+  std::optional<exact::TableauBasis> float_basis;
   if (float_end != FloatRunEnd::kPivotBound) {
     float_basis.emplace(BasisColumn, BasisColumn + ConstraintRowCount() + 1);
   }
-  exact::ExactProblem problem = ReadExactProblem(cells);
-  exact::ExactOutcome outcome = exact::RunExactStage(problem, float_basis);
-  return {float_end, std::move(problem), std::move(outcome)};
+  exact::DecimalGrid figures = ReadDecimalGrid(cells);
+  exact::ExactOutcome outcome = exact::RunExactStage(figures, float_basis);
+  return {float_end, std::move(figures), std::move(outcome)};
 }
 
 }  // namespace solver

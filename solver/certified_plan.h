@@ -10,8 +10,10 @@ namespace solver {
 // A solve run's plan: the float run chooses the path, the exact stage decides the answer.
 struct CertifiedPlan {
   FloatRunEnd float_end;
-  exact::ExactProblem problem;  // the figures as exact numbers
+  exact::DecimalGrid figures;  // the figures as exact numbers
   exact::ExactOutcome exact;
+
+  exact::ExactProblem Problem() const { return exact::ToExactProblem(figures); }
 };
 
 // Reads the cells, sets up and pivots the float tableau (64-bit significands, rounding to

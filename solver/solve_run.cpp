@@ -14,7 +14,7 @@ SolveRunResult SolveRun(CellTextSource& cells, MessageOperation& show, int pivot
                         PivotObserver* observer) {
   CertifiedPlan plan = PlanFromCells(cells, pivot_limit, observer);
   if (plan.exact.unbounded) show.Show(kUnboundedMessage);
-  std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact.tableau);
+  std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
   show.Show(ReportText(quantities));
   return {std::move(plan), std::move(quantities)};
 }

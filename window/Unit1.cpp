@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/shop_names.h"
 #include "qt/label.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/integer_conversion.h"
@@ -43,9 +44,7 @@ TLabel* AddCaption(TForm1* form, int left, int top, const std::string& caption) 
 
 // What a screen reader announces for a cell: its row's caption and its product.
 std::string CellName(int product, int grid_row) {
-  static const char* const kFixedRows[] = {"Прибыль", "Штамповка", "Отделка"};
-  const std::string row =
-      grid_row <= 3 ? kFixedRows[grid_row - 1] : "Сборка " + platform::IntToStr(grid_row - 3);
+  const std::string row = grid_row == 1 ? "Прибыль" : exact::ShopCaption(grid_row - 1);
   return row + ", изделие " + platform::IntToStr(product);
 }
 
@@ -126,11 +125,11 @@ void TForm1::BuildGrid() {
     }
     built.emplace_back(AddCaption(this, 10, 10, "Изделия :"));
     built.emplace_back(AddCaption(this, 5, 35, "Прибыль"));
-    built.emplace_back(AddCaption(this, 5, 55, "Штамповка"));
-    built.emplace_back(AddCaption(this, 5, 75, "Отделка"));
+    built.emplace_back(AddCaption(this, 5, 55, exact::ShopCaption(1)));
+    built.emplace_back(AddCaption(this, 5, 75, exact::ShopCaption(2)));
     for (int k = 1; k <= n; ++k) {
       built.emplace_back(AddCaption(this, 45 * k + 30, 10, "№ " + platform::IntToStr(k)));
-      built.emplace_back(AddCaption(this, 5, 20 * k + 75, "Сборка " + platform::IntToStr(k)));
+      built.emplace_back(AddCaption(this, 5, 20 * k + 75, exact::ShopCaption(2 + k)));
     }
   } catch (...) {
     for (QPointer<QWidget>& control : built) delete control.data();

@@ -3,8 +3,12 @@
 #include "exact/exact_run.h"
 #include "runtime/exceptions.h"
 
-#if __has_include("solver/solve_run.h") ||                                         \
-                  __has_include("qt/form.h") || __has_include("window/Unit1.h") || \
-                                                              __has_include("cli/cli_run.h")
+// clang-format off
+#if __has_include("planner/plan_explanation.h") || \
+    __has_include("solver/solve_run.h") || \
+    __has_include("qt/form.h") || \
+    __has_include("window/Unit1.h") || \
+    __has_include("cli/cli_run.h")
 #error "a module above the exact stage is visible to it"
 #endif
+// clang-format on

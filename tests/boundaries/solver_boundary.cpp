@@ -5,6 +5,11 @@
 #include "runtime/exceptions.h"
 #include "solver/solve_run.h"
 
-#if __has_include("qt/form.h") || __has_include("window/Unit1.h") || __has_include("cli/cli_run.h")
+// clang-format off
+#if __has_include("planner/plan_explanation.h") || \
+    __has_include("qt/form.h") || \
+    __has_include("window/Unit1.h") || \
+    __has_include("cli/cli_run.h")
 #error "a module above the solver is visible to it"
 #endif
+// clang-format on

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exact/exact_run.h"
+#include "exact/final_figures.h"
 #include "runtime/decimal_separator.h"
 #include "solver/certified_plan.h"
 #include "solver/pivoting_run.h"
@@ -132,15 +133,20 @@ namespace {
 
 // Three products that share the stamping shop with room to spare, each held by its own line:
 // from the slack basis the largest profit enters first, Bland's rule takes the lowest column.
-exact::ExactProblem ThreeLinesProblem() {
-  exact::ExactProblem problem(3);
-  const int lines[] = {10, 20, 30};
+exact::DecimalGrid ThreeLinesProblem() {
+  exact::DecimalGrid grid;
+  grid.products = 3;
+  const char* const lines[] = {"10", "20", "30"};
   for (int i = 0; i < 3; ++i) {
-    problem.profit[i] = i + 1;
-    problem.figure[i][0] = 100;
-    problem.figure[i][2 + i] = lines[i];
+    grid.cells[i][0] = exact::ReadDecimal(std::to_string(i + 1), ',');
+    grid.cells[i][1] = exact::ReadDecimal("100", ',');
+    grid.cells[i][3 + i] = exact::ReadDecimal(lines[i], ',');
   }
-  return problem;
+  return grid;
+}
+
+mpq_class ProfitOf(const exact::ExactOutcome& outcome) {
+  return exact::FiguresOf(exact::ToExactProblem(ThreeLinesProblem()), outcome).profit;
 }
 
 TEST(ExactRun, LargestProfitEntersUntilABasisRepeats) {
@@ -148,7 +154,7 @@ TEST(ExactRun, LargestProfitEntersUntilABasisRepeats) {
   EXPECT_FALSE(outcome.bland);
   EXPECT_THAT(outcome.pivots, testing::ElementsAre(exact::ExactPivot{3, 5}, exact::ExactPivot{2, 4},
                                                    exact::ExactPivot{1, 3}));
-  EXPECT_EQ(-outcome.tableau.At(0, 0), 140);
+  EXPECT_EQ(ProfitOf(outcome), 140);
 }
 
 TEST(ExactRun, ARepeatedBasisHandsTheRestOfTheRunToBlandsRule) {
@@ -160,7 +166,7 @@ TEST(ExactRun, ARepeatedBasisHandsTheRestOfTheRunToBlandsRule) {
   EXPECT_TRUE(outcome.bland);
   EXPECT_THAT(outcome.pivots, testing::ElementsAre(exact::ExactPivot{3, 5}, exact::ExactPivot{1, 3},
                                                    exact::ExactPivot{2, 4}));
-  EXPECT_EQ(-outcome.tableau.At(0, 0), 140);
+  EXPECT_EQ(ProfitOf(outcome), 140);
 }
 
 }  // namespace

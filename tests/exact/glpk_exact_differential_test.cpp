@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "exact/final_figures.h"
 #include "exact/whole_quantities.h"
 #include "runtime/decimal_separator.h"
 #include "solver/certified_plan.h"
 #include "solver/planning_state.h"
 #include "solver/report.h"
 #include "solver/solve_run.h"
+#include "support/certificate.h"
 #include "support/glpk_exact_reference.h"
 #include "support/random_grid.h"
 #include "support/test_size.h"
@@ -28,17 +30,16 @@ using testing_support::RecordedMessages;
 using testing_support::TextGrid;
 using testing_support::TextsOf;
 
-// True when the plan keeps every shop within its 100 per cent, in exact arithmetic.
-bool FitsEveryShop(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan) {
-  for (int r = 1; r <= problem.ConstraintRows(); ++r) {
-    mpq_class load = 0;
-    for (int i = 0; i < problem.products; ++i) {
-      const mpq_class& v = problem.figure[i][r - 1];
-      if (v != 0) load += mpq_class(100) * plan[i] / v;
+// The grid as the console front end reads it, for a failure's message.
+std::string GridText(const RandomGrid& grid) {
+  std::string text;
+  for (std::size_t j = 0; j < grid.texts[0].size(); ++j) {
+    text += "\n";
+    for (std::size_t i = 0; i < grid.texts.size(); ++i) {
+      text += (i == 0 ? "" : "\t") + grid.texts[i][j];
     }
-    if (load > 100) return false;
   }
-  return true;
+  return text;
 }
 
 // What the float run alone would show: its "2" and the truncated float right-hand sides.
@@ -64,7 +65,7 @@ const char* KindOfChange(const FloatAnswer& floating, const FloatAnswer& certifi
                          const exact::ExactProblem& problem) {
   if (floating.unbounded && !certified.unbounded) return "false \"2\"";
   if (!floating.unbounded && certified.unbounded) return "missing \"2\"";
-  if (!FitsEveryShop(problem, floating.plan)) return "float plan does not fit";
+  if (!exact::PlanFits(problem, floating.plan)) return "float plan does not fit";
   for (std::size_t i = 0; i < floating.plan.size(); ++i) {
     if (floating.plan[i] + 1 == certified.plan[i]) return "one unit short";
   }
@@ -75,48 +76,52 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261216);
   const int trials = testing_support::SweepSize(6000, 60000);
-  int compared = 0, unbounded = 0, skipped = 0;
+  int compared = 0, unbounded = 0, beyond_doubles = 0;
   std::map<std::string, int> changes;
   std::map<exact::ExactStart, int> starts;
   for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
     const RandomGrid random_grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
                                                   : testing_support::DecimalGrid(random, n);
-    const std::optional<testing_support::GlpkExactOutcome> glpk =
-        testing_support::SolveExactlyWithGlpk(random_grid.exact);
-    if (!glpk) {
-      ++skipped;
-      continue;
-    }
-    ASSERT_TRUE(glpk->optimal || glpk->unbounded) << "trial " << trial;
-    ++compared;
-
     TextGrid grid = TextsOf(random_grid);
     RecordedMessages messages;
     solver::SolveRun(grid, messages);
     const solver::CertifiedPlan plan = solver::PlanFromCells(grid);
     ++starts[plan.exact.start];
-    const std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact.tableau);
+    const std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
+    const exact::FinalFigures figures = exact::FiguresOf(random_grid.exact, plan.exact);
 
+    // Every grid: the answer proves itself, checked by plain evaluation.
+    EXPECT_EQ(testing_support::CertificateFault(random_grid.exact, plan.exact.unbounded, figures),
+              "")
+        << "trial " << trial << ": " << GridText(random_grid);
     const bool showed_two = !messages.shown.empty() && messages.shown.front() == "2";
-    EXPECT_EQ(showed_two, glpk->unbounded) << "trial " << trial;
+    EXPECT_EQ(showed_two, plan.exact.unbounded) << "trial " << trial;
     EXPECT_EQ(messages.shown.size(), showed_two ? 2u : 1u) << "trial " << trial;
     EXPECT_EQ(messages.shown.back(), solver::ReportText(quantities)) << "trial " << trial;
-    EXPECT_TRUE(FitsEveryShop(random_grid.exact, quantities)) << "trial " << trial;
-    if (glpk->unbounded) {
-      ++unbounded;
+    EXPECT_TRUE(exact::PlanFits(random_grid.exact, quantities)) << "trial " << trial;
+    unbounded += plan.exact.unbounded;
+
+    // Where doubles hold the programme exactly: GLPK's rational simplex agrees.
+    const std::optional<testing_support::GlpkExactOutcome> glpk =
+        testing_support::SolveExactlyWithGlpk(random_grid.exact);
+    if (glpk) {
+      ++compared;
+      ASSERT_TRUE(glpk->optimal || glpk->unbounded) << "trial " << trial;
+      EXPECT_EQ(plan.exact.unbounded, glpk->unbounded) << "trial " << trial;
+      if (glpk->optimal) {
+        EXPECT_EQ(figures.profit, glpk->profit) << "trial " << trial;
+      }
     } else {
-      EXPECT_EQ(-plan.exact.tableau.At(0, 0), glpk->profit)
-          << "trial " << trial << ": " << -plan.exact.tableau.At(0, 0) << " against "
-          << glpk->profit;
+      ++beyond_doubles;
     }
 
     const FloatAnswer floating = FloatRunAnswer(plan.float_end);
     const FloatAnswer certified{plan.exact.unbounded, quantities};
     if (!(floating == certified)) ++changes[KindOfChange(floating, certified, random_grid.exact)];
   }
-  std::printf("compared %d grids with glp_exact (%d unbounded, %d not representable in doubles)\n",
-              compared, unbounded, skipped);
+  std::printf("certified %d grids; compared %d with glp_exact (%d beyond doubles); %d unbounded\n",
+              trials, compared, beyond_doubles, unbounded);
   std::printf(
       "exact stage started from the float basis %d times, from the slack basis %d "
       "(singular), %d (infeasible), %d (pivot bound)\n",
@@ -126,12 +131,12 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
   for (const auto& [kind, count] : changes) {
     std::printf("answer changed by the exact stage: %s, %d grids\n", kind.c_str(), count);
   }
-  // Every grid is accounted for: compared, or skipped for the one counted reason.
-  EXPECT_EQ(compared + skipped, trials);
+  // Every grid is certified; those GLPK cannot take are the one counted exception to comparing.
+  EXPECT_EQ(compared + beyond_doubles, trials);
   EXPECT_GT(compared, trials * 2 / 3);
   int started = 0;
   for (const auto& [start, count] : starts) started += count;
-  EXPECT_EQ(started, compared);
+  EXPECT_EQ(started, trials);
   // Both endings are exercised, and the exact stage does change answers the float run got wrong.
   EXPECT_GT(unbounded, trials / 60);
   EXPECT_GT(changes["one unit short"], trials / 100);

@@ -68,7 +68,7 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
     RecordedMessages messages;
     const solver::SolveRunResult run = solver::SolveRun(grid, messages);
     const planner::PlanExplanation e =
-        planner::ExplainPlan(run.plan.problem, run.plan.exact, run.quantities);
+        planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
     const exact::ExactProblem& problem = random_grid.exact;
 
     ASSERT_TRUE(e.lp_optimum) << "trial " << trial;
@@ -100,12 +100,12 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
       ASSERT_TRUE(integer->optimal) << "trial " << trial;
       EXPECT_EQ(e.best_whole.profit, integer->profit) << "trial " << trial;
     }
-    EXPECT_TRUE(planner::PlanFits(problem, e.best_whole.plan)) << "trial " << trial;
-    EXPECT_EQ(planner::PlanProfit(problem, e.best_whole.plan), e.best_whole.profit);
+    EXPECT_TRUE(exact::PlanFits(problem, e.best_whole.plan)) << "trial " << trial;
+    EXPECT_EQ(exact::PlanProfit(problem, e.best_whole.plan), e.best_whole.profit);
     EXPECT_GE(e.best_whole.profit, e.plan_profit) << "trial " << trial;
     improved += e.best_whole.profit > e.plan_profit;
 
-    const double from_file = OptimumOfLpFile(planner::CplexLpText(run.plan.problem));
+    const double from_file = OptimumOfLpFile(planner::CplexLpText(run.plan.Problem()));
     const double optimum = e.lp_optimum->get_d();
     EXPECT_LE(std::fabs(from_file - optimum), 1e-9 * std::max(1.0, std::fabs(optimum)))
         << "trial " << trial;
@@ -140,7 +140,8 @@ TEST_P(BestWholePlanTies, TheLexicographicallyLargestOfEqualPlansIsChosen) {
   RecordedMessages messages;
   const solver::SolveRunResult run = solver::SolveRun(grid, messages);
   EXPECT_EQ(run.quantities, GetParam().report);
-  const planner::WholePlanSearch search = planner::BestWholePlan(run.plan.problem, run.quantities);
+  const planner::WholePlanSearch search =
+      planner::BestWholePlan(run.plan.Problem(), run.quantities);
   ASSERT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kFound);
   EXPECT_EQ(search.plan, GetParam().best);
 }
@@ -172,7 +173,7 @@ TEST(BestWholePlan, TheSearchStopsAtItsLimitWithoutAProof) {
   RecordedMessages messages;
   const solver::SolveRunResult run = solver::SolveRun(grid, messages);
   const planner::WholePlanSearch search =
-      planner::BestWholePlan(run.plan.problem, run.quantities, /*node_limit=*/2);
+      planner::BestWholePlan(run.plan.Problem(), run.quantities, /*node_limit=*/2);
   EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kNodeLimit);
   EXPECT_EQ(search.nodes, 2);
 }
@@ -182,7 +183,7 @@ TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
   TextGrid grid{{"3", "0", "0", "0"}};
   RecordedMessages messages;
   const solver::SolveRunResult run = solver::SolveRun(grid, messages);
-  EXPECT_EQ(planner::BestWholePlan(run.plan.problem, run.quantities).outcome,
+  EXPECT_EQ(planner::BestWholePlan(run.plan.Problem(), run.quantities).outcome,
             planner::WholePlanSearch::Outcome::kUnbounded);
 }
 

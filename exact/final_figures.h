@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gmpxx.h>
+
+#include <vector>
+
+#include "exact/exact_problem.h"
+#include "exact/exact_run.h"
+
+namespace exact {
+
+// What the exact stage's final basis says, as rational numbers.
+struct FinalFigures {
+  std::vector<mpq_class> quantities;  // [product - 1]: the fractional plan of the final basis
+  std::vector<mpq_class> row_values;  // [constraint row], entry 0 unused: the right-hand sides
+  // [constraint row], entry 0 unused: the profit one more per cent of the row's capacity would
+  // bring (the row's dual value). Empty when unbounded.
+  std::vector<mpq_class> shadow_prices;
+  mpq_class profit;  // of the fractional plan; the greatest there is unless unbounded
+  // When unbounded: a direction along which every plan stays within the shops and the profit
+  // grows ([product - 1]), and the products that grow along it.
+  std::vector<mpq_class> ray;
+  std::vector<int> growing_products;
+};
+
+FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome);
+
+}  // namespace exact

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+
+namespace exact {
+
+// Raised by Int where a result leaves its range; the engine then starts over with GMP.
+struct MachineOverflow {};
+
+// A signed 128-bit integer whose every operation checks for overflow: the common case of the
+// exact stage runs on it without allocating.
+class Int {
+ public:
+  Int() = default;
+  Int(std::int64_t value) : value_(value) {}  // NOLINT: as a literal converts
+
+  friend Int operator+(Int a, Int b) {
+    Int r;
+    if (__builtin_add_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
+    return r;
+  }
+  friend Int operator-(Int a, Int b) {
+    Int r;
+    if (__builtin_sub_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
+    return r;
+  }
+  friend Int operator*(Int a, Int b) {
+    Int r;
+    if (__builtin_mul_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
+    return r;
+  }
+  // Truncating division, as for C++ integers; the divisor is never 0 here.
+  friend Int operator/(Int a, Int b) {
+    if (b.value_ == -1) return Int() - a;
+    Int r;
+    r.value_ = a.value_ / b.value_;
+    return r;
+  }
+  friend Int operator%(Int a, Int b) {
+    Int r;
+    r.value_ = b.value_ == -1 ? 0 : a.value_ % b.value_;
+    return r;
+  }
+  Int operator-() const { return Int() - *this; }
+  Int& operator+=(Int b) { return *this = *this + b; }
+  Int& operator-=(Int b) { return *this = *this - b; }
+  Int& operator*=(Int b) { return *this = *this * b; }
+
+  friend bool operator==(Int a, Int b) { return a.value_ == b.value_; }
+  friend auto operator<=>(Int a, Int b) { return a.value_ <=> b.value_; }
+
+  friend int sgn(Int a) { return (a.value_ > 0) - (a.value_ < 0); }
+  friend Int abs(Int a) { return a.value_ < 0 ? -a : a; }
+  bool FitsInt64() const { return value_ >= INT64_MIN && value_ <= INT64_MAX; }
+  std::int64_t ToInt64() const { return static_cast<std::int64_t>(value_); }
+  mpz_class ToMpz() const;
+
+ private:
+  __int128 value_ = 0;
+};
+
+Int Gcd(Int a, Int b);
+mpz_class Gcd(const mpz_class& a, const mpz_class& b);
+inline mpz_class ToMpz(Int a) {
+  return a.ToMpz();
+}
+inline const mpz_class& ToMpz(const mpz_class& a) {
+  return a;
+}
+// 10^exponent, exponent >= 0.
+template <class T>
+T PowerOfTen(std::int64_t exponent);
+
+}  // namespace exact

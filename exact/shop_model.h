@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+
+#include "exact/decimal_grid.h"
+#include "exact/exact_problem.h"
+#include "exact/fraction.h"
+
+namespace exact {
+
+// The programme in whole numbers, shaped as it is: two shop rows and one bound per product.
+//   maximise   sum P[i] x[i] / D
+//   subject to sum A[r][i] x[i] <= capacity[r]   for the stamping (r = 0) and finishing (r = 1)
+//              shop, each row being the shop's row of per cents times its scale L[r];
+//              x[k] <= U[k] / G                   for product k's assembly line, where it has one
+//              (its line row, 100 / V x[k] <= 100, holds one product only: V = U[k] / G).
+// A line figure of 0 is no line. A negative one is a row that no plan with x >= 0 can fill.
+template <class T>
+struct ShopModel {
+  static constexpr int kMaxProducts = DecimalGrid::kMaxProducts;
+  int products = 0;
+  std::array<T, kMaxProducts> profit{};  // P
+  T profit_scale = 1;                    // D
+  std::array<std::array<T, kMaxProducts>, 2> shop{};
+  std::array<T, 2> shop_scale{};       // L
+  std::array<T, 2> capacity{};         // 100 L
+  std::array<T, kMaxProducts> line{};  // U, 0 where the product has no line
+  T line_scale = 1;                    // G
+
+  bool HasLine(int k) const { return sgn(line[k]) != 0; }
+};
+
+// Raise MachineOverflow (for Int) where a figure does not fit.
+template <class T>
+ShopModel<T> BuildShopModel(const DecimalGrid& grid);
+ShopModel<mpz_class> BuildShopModel(const ExactProblem& problem);
+
+}  // namespace exact

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "exact/shop_names.h"
+
+namespace exact {
+
+std::string ShopId(int row) {
+  if (row == 1) return "stamping";
+  if (row == 2) return "finishing";
+  return "line_" + std::to_string(row - 2);
+}
+
+std::string ShopCaption(int row) {
+  if (row == 1) return "Штамповка";
+  if (row == 2) return "Отделка";
+  return "Сборка " + std::to_string(row - 2);
+}
+
+}  // namespace exact

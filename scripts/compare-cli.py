@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Runs two builds of the console front end on the same seeded grids and compares what they
+print, byte for byte: standard output, standard error, exit code, and the LP file.
+
+Every grid gets the plain report; one in four also --explain, --format=json and --write-lp.
+Grids come in three kinds: realistic (round figures, many exact ties), messy (decimals, long
+digit strings, exponents, negative figures, zeros) and constructed (figures that lead the float
+run to a singular or infeasible final basis, a false "2", long tails equal as doubles, whole parts
+beyond 64 bits, degenerate ties).
+
+Usage: scripts/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J]
+"""
+import argparse
+import collections
+import concurrent.futures
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+ROUND = ["10", "20", "25", "50", "75", "100", "150", "300", "0", "0"]
+
+
+def realistic(rng, n):
+    cells = []
+    for i in range(n):
+        cells.append([str(rng.randint(1, 100))] + [rng.choice(ROUND) for _ in range(3)])
+    return cells
+
+
+def messy_figure(rng):
+    kind = rng.randrange(10)
+    if kind == 0:
+        return "0"
+    if kind == 1:
+        return "%d,%03d" % (rng.randrange(500), rng.randrange(1000))
+    if kind == 2:
+        return "%de%d" % (rng.randint(1, 99), rng.randint(-20, 20))
+    if kind == 3:
+        return "-%d" % rng.randint(1, 500)
+    if kind == 4:
+        digits = rng.randint(15, 25)
+        return "%d,%s" % (rng.randint(1, 500), "".join(rng.choice("0123456789") for _ in range(digits)))
+    if kind == 5:
+        return rng.choice(["12,5", "33,5", "0,001", "1e3", "7", "11", "22", "3", "9"])
+    return str(rng.randint(1, 1000))
+
+
+def messy(rng, n):
+    return [[messy_figure(rng) for _ in range(4)] for _ in range(n)]
+
+
+EIGHT = [["67", "40", "100", "150"], ["71", "250", "250", "10"], ["74", "150", "0", "300"],
+         ["67", "25", "300", "20"], ["64", "25", "20", "200"], ["38", "100", "0", "40"],
+         ["69", "10", "80", "20"], ["85", "20", "20", "50"]]
+
+
+def tail(rng, base):
+    """A figure equal to base as a double, with a long decimal tail."""
+    sign = rng.choice(["0" * rng.randint(17, 40) + "1", "9" * rng.randint(17, 40)])
+    if sign.startswith("9"):
+        return "%d,%s" % (int(base) - 1, sign)
+    return "%s,%s" % (base, sign)
+
+
+def constructed(rng, n):
+    kind = rng.randrange(7)
+    if kind == 0:  # the float run pivots on a rounding residue; its basis is singular
+        cells = [list(p) for p in EIGHT]
+        rng.shuffle(cells)
+        return cells[:rng.randint(6, 8)]
+    if kind == 1:  # shops equal as doubles, not exactly
+        return [[str(rng.randint(1, 9)), tail(rng, "1"), "1", "0"]] + realistic(rng, rng.randint(0, 3))
+    if kind == 2:  # residues that show a false "2"
+        k = rng.choice([1, 2, 3, 6])
+        return rng.choice([[["2", "3", "3", "0"], ["1", "0", "5", "0"]],
+                           [["6", "17", "12", "45"], ["6", "6", "6", "12"]],
+                           [[str(2 * k), "3", "3", "0"], [str(k), "0", "5", "0"]]])
+    if kind == 3:  # figures equal as doubles with long tails, everywhere
+        base = rng.choice(["10", "20", "25", "50", "100"])
+        return [[str(rng.randint(1, 50)), tail(rng, base), tail(rng, base), tail(rng, base)]
+                for _ in range(n)]
+    if kind == 4:  # whole parts beyond 64 bits, and unbounded programmes
+        return [[str(rng.randint(0, 9)), rng.choice(["1e30", "0", "1e25"]), rng.choice(["0", "1e28"]),
+                 rng.choice(["0", "1e30"])] for _ in range(n)]
+    if kind == 5:  # degenerate ties: every product alike
+        p = [str(rng.randint(1, 5)), rng.choice(ROUND[:8]), rng.choice(ROUND[:8]), rng.choice(ROUND)]
+        return [list(p) for _ in range(n)]
+    return [[messy_figure(rng) if rng.random() < 0.3 else rng.choice(ROUND) for _ in range(4)]
+            for _ in range(n)]
+
+
+def grid_text(products):
+    n = len(products)
+    lines = []
+    for j in range(n + 3):
+        row = []
+        for i, p in enumerate(products):
+            if j < 3:
+                row.append(p[j])
+            elif j == 3 + i:
+                row.append(p[3])
+            else:
+                row.append("-")
+        lines.append("\t".join(row))
+    return "\n".join(lines) + "\n"
+
+
+def run(cli, options, grid_file, lp_file):
+    args = [cli, "--decimal-separator=,"] + options + [grid_file]
+    if lp_file:
+        if os.path.exists(lp_file):
+            os.remove(lp_file)
+        args = [cli, "--decimal-separator=,", "--write-lp", lp_file] + [grid_file]
+    try:
+        done = subprocess.run(args, capture_output=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        return ("timeout",)
+    lp = b""
+    if lp_file and os.path.exists(lp_file):
+        with open(lp_file, "rb") as f:
+            lp = f.read()
+    return (done.returncode, done.stdout, done.stderr, lp)
+
+
+def compare(job):
+    index, kind, text, old, new, folder = job
+    grid_file = os.path.join(folder, "grid-%d.tsv" % index)
+    with open(grid_file, "w") as f:
+        f.write(text)
+    runs = [([], False)]
+    if index % 4 == 0:
+        runs += [(["--explain"], False), (["--format=json"], False), ([], True)]
+    outcome = []
+    for options, lp in runs:
+        a = run(old, options, grid_file, os.path.join(folder, "old-%d.lp" % index) if lp else None)
+        b = run(new, options, grid_file, os.path.join(folder, "new-%d.lp" % index) if lp else None)
+        name = "lp" if lp else (options[0] if options else "report")
+        if a == ("timeout",) or b == ("timeout",):
+            outcome.append((name, "timeout"))
+        elif a != b:
+            outcome.append((name, "differs"))
+        else:
+            outcome.append((name, "same"))
+    for suffix in ("grid-%d.tsv", "old-%d.lp", "new-%d.lp"):
+        path = os.path.join(folder, suffix % index)
+        if os.path.exists(path):
+            os.remove(path)
+    return index, kind, text, outcome
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("old")
+    parser.add_argument("new")
+    parser.add_argument("--grids", type=int, default=100000)
+    parser.add_argument("--seed", type=int, default=20261216)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    args = parser.parse_args()
+    rng = random.Random(args.seed)
+    makers = [("realistic", realistic), ("messy", messy), ("constructed", constructed)]
+    counts = collections.Counter()
+    differing = []
+    with tempfile.TemporaryDirectory() as folder:
+        def jobs():
+            for index in range(args.grids):
+                kind, make = makers[index % 3]
+                products = make(rng, rng.randint(1, 10))[:10] or realistic(rng, 1)
+                yield (index, kind, grid_text(products), args.old, args.new, folder)
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            for index, kind, text, outcome in pool.map(compare, jobs(), chunksize=16):
+                counts[kind, "grids"] += 1
+                for name, verdict in outcome:
+                    counts[kind, name + " " + verdict] += 1
+                    if verdict == "differs" and len(differing) < 20:
+                        differing.append((index, name, text))
+    for key in sorted(counts):
+        print("%-12s %-22s %d" % (key[0], key[1], counts[key]))
+    for index, name, text in differing:
+        print("\n== grid %d differs in %s\n%s" % (index, name, text), end="")
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Times the console front end on crafted inputs that make the exact side work hardest, each
+within the 1 MiB input bound, and prints the slowest.
+
+Families: figures equal as doubles that differ in long tails (the float run's basis is then
+singular or infeasible, and the exact stage pivots on its own), ten products with long figures
+of random digits, the longest single figure the conversion accepts, long figures with exponents,
+and equal-ratio grids with long coprime figures.
+
+Usage: scripts/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
+Exits 1 when an input takes longer than the limit.
+"""
+import argparse
+import random
+import subprocess
+import sys
+import time
+
+BOUND = 1 << 20
+
+
+def grid_text(products):
+    n = len(products)
+    lines = []
+    for j in range(n + 3):
+        row = []
+        for i, p in enumerate(products):
+            row.append(p[j] if j < 3 else (p[3] if j == 3 + i else "-"))
+        lines.append("\t".join(row))
+    return "\n".join(lines) + "\n"
+
+
+def digits(rng, count):
+    return str(rng.randint(1, 9)) + "".join(rng.choices("0123456789", k=count - 1))
+
+
+def fit(make):
+    """The largest size s for which make(s) stays within the bound."""
+    low, high = 1, BOUND
+    while low < high:
+        middle = (low + high + 1) // 2
+        if len(make(middle).encode()) <= BOUND:
+            low = middle
+        else:
+            high = middle - 1
+    return make(low)
+
+
+def families(rng):
+    def tails(size, n=10, base="100", profit_tail=False):
+        def figure(k):
+            return ("%d,%s" % (int(base) - 1, "9" * size)) if k % 2 else ("%s,%s1" % (base, "0" * size))
+        return grid_text([[("7," + "3" * size) if profit_tail else str(5 + i % 3), figure(i), figure(i + 1),
+                           figure(i + 2)] for i in range(n)])
+    yield "tails equal as doubles, 10 products", fit(lambda s: tails(s))
+    yield "tails equal as doubles, 2 products", fit(lambda s: tails(s, 2))
+    yield "tails equal as doubles, long profits", fit(lambda s: tails(s, 10, "50", True))
+    yield "long whole figures, beyond the range", fit(
+        lambda s: grid_text([[digits(random.Random(i), s) for _ in range(4)] for i in range(10)]))
+    yield "long random decimals, 10 products", fit(
+        lambda s: grid_text([["%d,%s" % (1 + i, digits(random.Random(i), s)) for _ in range(4)]
+                             for i in range(10)]))
+    yield "one longest figure", fit(lambda s: grid_text([[digits(rng, s), "100", "50", "40"], ["5", "50", "20", "25"]]))
+    yield "one longest decimal", fit(lambda s: grid_text([["3", "0," + digits(rng, s), "50", "40"], ["5", "50", "20", "25"]]))
+    yield "long figures with exponents", fit(
+        lambda s: grid_text([["%se-%d" % (digits(random.Random(i), s), s - 3 + i) for _ in range(4)]
+                             for i in range(10)]))
+    yield "equal ratios, long coprime figures", fit(
+        lambda s: grid_text([[str(2 * (i + 1)), "%d,%s" % (i + 1, digits(random.Random(i), s)), "0", "0"]
+                             for i in range(10)]))
+    yield "equal ratios, knapsack", grid_text(
+        [[str(p), str(p * 1000 // 64), "0", "0"] for p in (2, 4, 8, 10, 16, 20, 32, 40, 50, 64)])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("cli")
+    parser.add_argument("--options", default="")
+    parser.add_argument("--limit", type=float, default=1.0)
+    args = parser.parse_args()
+    rng = random.Random(20261216)
+    slowest = (0.0, "")
+    for name, text in families(rng):
+        start = time.monotonic()
+        done = subprocess.run([args.cli, "--decimal-separator=,"] + args.options.split(),
+                              input=text.encode(), capture_output=True)
+        seconds = time.monotonic() - start
+        first = (done.stdout or done.stderr).decode(errors="replace").splitlines()[:1]
+        print("%7.3f s  exit %d  %7d bytes  %s: %s" % (seconds, done.returncode, len(text.encode()), name,
+                                                    first[0][:60] if first else ""))
+        slowest = max(slowest, (seconds, name))
+    print("slowest: %.3f s, %s" % slowest)
+    return 1 if slowest[0] > args.limit else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
