@@ -7,109 +7,64 @@ namespace exact {
 
 template <class T>
 bool BasisSolution<T>::Solve(const ShopModel<T>& model, const TableauBasis& basis) {
-  model_ = &model;
   n_ = model.products;
+  if (model_ != &model) {
+    model_ = &model;
+    lp_ = BoundedLp<T>();
+    lp_.products = n_;
+    lp_.rows = 2;
+    for (int r = 0; r < 2; ++r) {
+      lp_.b[r] = model.capacity[r];
+      for (int k = 0; k < n_; ++k) lp_.a[r][k] = model.shop[r][k];
+    }
+    for (int k = 0; k < n_; ++k) {
+      lp_.c[k] = model.profit[k];
+      // A line's row holds its product at V = U / G: the bound it meets, whatever its sign.
+      lp_.upper[k] = model.line[k];
+      lp_.bounded_above[k] = model.HasLine(k);
+    }
+    lp_.bound_scale = model.line_scale;
+  }
   std::copy(basis.begin(), basis.begin() + Rows() + 1, basis_.begin());
+
   std::array<bool, ShopModel<T>::kMaxProducts> product_basic{}, line_basic{};
-  slack_basic_ = {false, false};
+  std::array<bool, 2> slack_basic{};
   for (int row = 1; row <= Rows(); ++row) {
     const int c = basis[row];
     if (c <= n_) {
       product_basic[c - 1] = true;
     } else if (c <= n_ + 2) {
-      slack_basic_[c - n_ - 1] = true;
+      slack_basic[c - n_ - 1] = true;
     } else {
       line_basic[c - n_ - 3] = true;
     }
   }
+  LpBasis lp_basis;
   int members = 0;
   for (int k = 0; k < n_; ++k) {
     // A line row holds the product and its slack only: one of them must be basic, and the slack
     // alone where the product has no line.
     if (!line_basic[k] && (!product_basic[k] || !model.HasLine(k))) return false;
     kind_[k] = !product_basic[k] ? Kind::kAtZero : line_basic[k] ? Kind::kFree : Kind::kAtLine;
+    lp_basis.at_upper[k] = kind_[k] == Kind::kAtLine;
     if (kind_[k] == Kind::kFree) {
       if (members == 2) return false;
-      members_[members++] = {false, k};
+      lp_basis.basic[members++] = k;
     }
   }
   for (int r = 0; r < 2; ++r) {
-    if (!slack_basic_[r]) continue;
+    if (!slack_basic[r]) continue;
     if (members == 2) return false;
-    members_[members++] = {true, r};
+    lp_basis.basic[members++] = n_ + r;
   }
-  if (members != 2) return false;
-
-  // M's columns: a free product's shop coefficients, or a slack's unit column.
-  std::array<std::array<T, 2>, 2> m;  // m[row][member]
-  for (int f = 0; f < 2; ++f) {
-    const std::array<T, 2> column = members_[f].slack
-                                        ? std::array<T, 2>{members_[f].index == 0 ? T(1) : T(0),
-                                                           members_[f].index == 1 ? T(1) : T(0)}
-                                        : ShopColumn(members_[f].index);
-    m[0][f] = column[0];
-    m[1][f] = column[1];
-  }
-  det_ = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-  if (sgn(det_) == 0) return false;
-  adj_ = {{{m[1][1], -m[0][1]}, {-m[1][0], m[0][0]}}};
-  if (sgn(det_) < 0) {
-    det_ = -det_;
-    for (auto& row : adj_) {
-      for (T& entry : row) entry = -entry;
-    }
-  }
-
-  // M x = W / G, where W is the capacity less what the products at their lines' bounds take.
-  std::array<T, 2> w;
-  for (int r = 0; r < 2; ++r) {
-    w[r] = model.line_scale * model.capacity[r];
-    for (int k = 0; k < n_; ++k) {
-      if (kind_[k] == Kind::kAtLine) w[r] -= model.shop[r][k] * model.line[k];
-    }
-  }
-  for (int f = 0; f < 2; ++f) z_[f] = AdjTimes(f, w);
-  // y M = c, c being a free product's profit or a slack's 0.
-  for (int r = 0; r < 2; ++r) {
-    y_[r] = 0;
-    for (int f = 0; f < 2; ++f) {
-      if (!members_[f].slack) y_[r] += model.profit[members_[f].index] * adj_[f][r];
-    }
-  }
-  return true;
+  return members == 2 && lp_.Load(lp_basis);
 }
 
+// t = 100 - (100 / V) x = 100 (1 - G x / U).
 template <class T>
-T BasisSolution<T>::AdjTimes(int f, const std::array<T, 2>& v) const {
-  return adj_[f][0] * v[0] + adj_[f][1] * v[1];
-}
-
-template <class T>
-std::array<T, 2> BasisSolution<T>::ShopColumn(int product) const {
-  return {model_->shop[0][product], model_->shop[1][product]};
-}
-
-template <class T>
-int BasisSolution<T>::MemberOfProduct(int product) const {
-  for (int f = 0; f < 2; ++f) {
-    if (!members_[f].slack && members_[f].index == product) return f;
-  }
-  return -1;
-}
-
-template <class T>
-int BasisSolution<T>::MemberOfSlack(int shop) const {
-  for (int f = 0; f < 2; ++f) {
-    if (members_[f].slack && members_[f].index == shop) return f;
-  }
-  return -1;
-}
-
-// t = 100 - (100 / V) x = 100 (U det - z) / (U det), with x = z / (det G) and V = U / G.
-template <class T>
-Fraction<T> BasisSolution<T>::LineSlackOfFree(int product) const {
+Fraction<T> BasisSolution<T>::LineSlackOf(int product, const Fraction<T>& x) const {
   const T& u = model_->line[product];
-  return Fraction<T>::Of(100 * (u * det_ - z_[MemberOfProduct(product)]), u * det_);
+  return Fraction<T>::Of(100 * (u * x.den - model_->line_scale * x.num), u * x.den);
 }
 
 template <class T>
@@ -118,11 +73,12 @@ Fraction<T> BasisSolution<T>::RowValue(int row) const {
   if (c <= n_) return Quantity(c);
   if (c <= n_ + 2) {
     const int shop = c - n_ - 1;
-    return {z_[MemberOfSlack(shop)], det_ * model_->line_scale * model_->shop_scale[shop]};
+    const Fraction<T> scaled = lp_.Value(n_ + shop);
+    return {scaled.num, scaled.den * model_->shop_scale[shop]};
   }
   const int k = c - n_ - 3;
   if (kind_[k] != Kind::kFree || !model_->HasLine(k)) return {100, 1};
-  return LineSlackOfFree(k);
+  return LineSlackOf(k, lp_.Value(k));
 }
 
 template <class T>
@@ -134,28 +90,25 @@ bool BasisSolution<T>::Feasible() const {
 }
 
 template <class T>
-T BasisSolution<T>::ReducedNumerator(int product) const {
-  return det_ * model_->profit[product] - y_[0] * model_->shop[0][product] -
-         y_[1] * model_->shop[1][product];
-}
-
-template <class T>
 Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
-  const T denominator = det_ * model_->profit_scale;
+  const T& d = model_->profit_scale;
   if (column <= n_) {
     if (kind_[column - 1] != Kind::kAtZero) return {};
-    return {ReducedNumerator(column - 1), denominator};
+    const Fraction<T> reduced = lp_.Reduced(column - 1);
+    return {reduced.num, reduced.den * d};
   }
   if (column <= n_ + 2) {
+    // One per cent of the shop is L units of its scaled row.
     const int shop = column - n_ - 1;
-    if (slack_basic_[shop]) return {};
-    return {-(y_[shop] * model_->shop_scale[shop]), denominator};
+    const Fraction<T> reduced = lp_.Reduced(n_ + shop);
+    return {reduced.num * model_->shop_scale[shop], reduced.den * d};
   }
   const int k = column - n_ - 3;
   if (kind_[k] != Kind::kAtLine) return {};
-  // The line's dual per cent: (P - y A) / (D c), with 1 / c = V / 100 = U / (100 G).
-  return Fraction<T>::Of(-(ReducedNumerator(k) * model_->line[k]),
-                         denominator * 100 * model_->line_scale);
+  // One per cent of the line's slack takes V / 100 = U / (100 G) units off the product.
+  const Fraction<T> reduced = lp_.Reduced(k);
+  return Fraction<T>::Of(-(reduced.num * model_->line[k]),
+                         reduced.den * d * 100 * model_->line_scale);
 }
 
 template <class T>
@@ -175,44 +128,40 @@ Fraction<T> BasisSolution<T>::ShadowPrice(int row) const {
 template <class T>
 std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
   std::vector<Fraction<T>> alpha(Rows() + 1);
-  // The members fall by adj v / (det scale) per unit of the column's variable.
-  std::array<T, 2> v{0, 0};
-  T member_scale = 1;
-  int line_product = -1;  // the product at its bound whose line slack enters
-  if (column <= n_) {
-    v = ShopColumn(column - 1);
-  } else if (column <= n_ + 2) {
-    const int shop = column - n_ - 1;
-    v[shop] = model_->shop_scale[shop];
-  } else {
-    line_product = column - n_ - 3;
-    const std::array<T, 2> a = ShopColumn(line_product);
-    v = {-(a[0] * model_->line[line_product]), -(a[1] * model_->line[line_product])};
-    member_scale = 100 * model_->line_scale;
-  }
-  std::array<Fraction<T>, 2> fall;
-  for (int f = 0; f < 2; ++f) fall[f] = {AdjTimes(f, v), det_ * member_scale};
-
+  // How fast the engine's basic variables fall per unit of the column's variable.
+  const auto fall = [&](int position) -> Fraction<T> {
+    if (column <= n_) return lp_.Alpha(position, column - 1);
+    if (column <= n_ + 2) {
+      const int shop = column - n_ - 1;
+      const Fraction<T> per_unit = lp_.Alpha(position, n_ + shop);
+      return {per_unit.num * model_->shop_scale[shop], per_unit.den};
+    }
+    // The line's slack grows as its product, at its bound, falls by U / (100 G) per per cent.
+    const int k = column - n_ - 3;
+    const Fraction<T> per_unit = lp_.Alpha(position, k);
+    return Fraction<T>::Of(-(per_unit.num * model_->line[k]),
+                           per_unit.den * 100 * model_->line_scale);
+  };
+  const int line_product = column > n_ + 2 ? column - n_ - 3 : -1;
   for (int row = 1; row <= Rows(); ++row) {
     const int c = basis_[row];
     if (c <= n_) {
       const int k = c - 1;
       if (kind_[k] == Kind::kFree) {
-        alpha[row] = fall[MemberOfProduct(k)];
+        alpha[row] = fall(lp_.PositionOf(k));
       } else if (k == line_product) {
-        // x = (100 - t) / c falls by V / 100 = U / (100 G) per per cent of its line's slack.
         alpha[row] = Fraction<T>::Of(model_->line[k], 100 * model_->line_scale);
       }
     } else if (c <= n_ + 2) {
       const int shop = c - n_ - 1;
-      const Fraction<T>& f = fall[MemberOfSlack(shop)];
+      const Fraction<T> f = fall(lp_.PositionOf(n_ + shop));
       alpha[row] = {f.num, f.den * model_->shop_scale[shop]};
     } else {
       const int k = c - n_ - 3;
       if (!model_->HasLine(k)) continue;
       // t = 100 - (100 G / U) x: it rises as x falls.
       if (kind_[k] == Kind::kFree) {
-        const Fraction<T>& f = fall[MemberOfProduct(k)];
+        const Fraction<T> f = fall(lp_.PositionOf(k));
         alpha[row] = Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
       } else if (kind_[k] == Kind::kAtZero && column == k + 1) {
         alpha[row] = Fraction<T>::Of(100 * model_->line_scale, model_->line[k]);
@@ -224,26 +173,13 @@ std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
 
 template <class T>
 Fraction<T> BasisSolution<T>::Quantity(int product) const {
-  const int k = product - 1;
-  switch (kind_[k]) {
-    case Kind::kFree:
-      return {z_[MemberOfProduct(k)], det_ * model_->line_scale};
-    case Kind::kAtLine:
-      return Fraction<T>::Of(model_->line[k], model_->line_scale);
-    case Kind::kAtZero:
-      break;
-  }
-  return {};
+  return lp_.Value(product - 1);
 }
 
 template <class T>
 Fraction<T> BasisSolution<T>::Profit() const {
-  T sum = 0;
-  for (int k = 0; k < n_; ++k) {
-    if (kind_[k] == Kind::kFree) sum += model_->profit[k] * z_[MemberOfProduct(k)];
-    if (kind_[k] == Kind::kAtLine) sum += model_->profit[k] * model_->line[k] * det_;
-  }
-  return {sum, det_ * model_->line_scale * model_->profit_scale};
+  const Fraction<T> scaled = lp_.Objective();
+  return {scaled.num, scaled.den * model_->profit_scale};
 }
 
 template class BasisSolution<Int>;

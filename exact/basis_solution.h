@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "exact/bounded_lp.h"
 #include "exact/fraction.h"
 #include "exact/shop_model.h"
 
@@ -14,10 +15,11 @@ namespace exact {
 // stamping and finishing shops' slacks, N + 2 + k line k's slack.
 using TableauBasis = std::vector<int>;
 
-// What a basis means for the programme, found by solving its small system. In such a basis
-// every product is basic with its line's slack (free), basic without it (at its line's bound),
-// or not basic (at 0); the free products and the shops' basic slacks are two, and a 2 x 2 system
-// over the shop rows decides them. Every figure is exact and in the tableau's own units.
+// The float run's tableau, seen through the engine: in a basis of the tableau every product is
+// basic with its line's slack (free), basic without it (at its line's bound), or not basic (at
+// 0); the free products and the shops' basic slacks make the engine's basis over the two shop
+// rows. Every figure is exact and in the tableau's own units (units of product, per cent of a
+// shop's capacity, the profit as typed).
 template <class T>
 class BasisSolution {
  public:
@@ -29,6 +31,8 @@ class BasisSolution {
   int LastColumn() const { return 2 * n_ + 2; }
   int BasicColumn(int row) const { return basis_[row]; }
   TableauBasis Basis() const { return TableauBasis(basis_.begin(), basis_.begin() + Rows() + 1); }
+  // The engine's basis and programme (the shop rows, the lines as bounds).
+  const BoundedLp<T>& Lp() const { return lp_; }
 
   // The right-hand side of constraint row r: the value of its basic variable.
   Fraction<T> RowValue(int row) const;
@@ -46,29 +50,13 @@ class BasisSolution {
 
  private:
   enum class Kind { kFree, kAtLine, kAtZero };
-  struct Member {  // of the 2 x 2 system: a free product, or a shop's slack
-    bool slack;
-    int index;  // product 0..N-1, or shop 0..1
-  };
-
-  // sum_r adj[f][r] v[r]
-  T AdjTimes(int f, const std::array<T, 2>& v) const;
-  std::array<T, 2> ShopColumn(int product) const;
-  int MemberOfProduct(int product) const;  // -1 when not free
-  int MemberOfSlack(int shop) const;       // -1 when not basic
-  Fraction<T> LineSlackOfFree(int product) const;
-  T ReducedNumerator(int product) const;  // det P_k - Y A_k
+  Fraction<T> LineSlackOf(int product, const Fraction<T>& x) const;
 
   const ShopModel<T>* model_ = nullptr;
+  BoundedLp<T> lp_;
   std::array<int, ShopModel<T>::kMaxProducts + 3> basis_{};
   int n_ = 0;
   std::array<Kind, ShopModel<T>::kMaxProducts> kind_{};
-  std::array<bool, 2> slack_basic_{};
-  std::array<Member, 2> members_{};
-  T det_;                                // > 0
-  std::array<std::array<T, 2>, 2> adj_;  // M^-1 = adj / det
-  std::array<T, 2> z_;                   // the members' values times det G
-  std::array<T, 2> y_;                   // the shops' duals in the scaled rows, times det
 };
 
 extern template class BasisSolution<Int>;

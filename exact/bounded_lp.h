@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+
+#include "exact/fraction.h"
+#include "exact/work_meter.h"
+
+namespace exact {
+
+// Which variables a basis holds: variables 0..N-1 are the products, N..N+M-1 the rows' slacks.
+// A product outside the basis stands at its lower bound, or at its upper one where at_upper.
+struct LpBasis {
+  static constexpr int kMaxRows = 3;
+  static constexpr int kMaxProducts = 10;
+  std::array<int, kMaxRows> basic{};
+  std::array<bool, kMaxProducts> at_upper{};
+  bool operator==(const LpBasis&) const = default;
+};
+
+// The programme's small linear programme in whole numbers:
+//   maximise  c x   subject to  a x + s = b, s >= 0 (one slack a row),  lower <= x <= upper,
+// the bounds being whole numbers over bound_scale and upper absent where !bounded_above. It has
+// the two shop rows and at most one more (the profit row of a search), so every basis is at most
+// a 3 x 3 system, solved fraction-free by its adjugate: each figure below is exact.
+template <class T>
+class BoundedLp {
+ public:
+  static constexpr int kMaxRows = LpBasis::kMaxRows;
+  static constexpr int kMaxProducts = LpBasis::kMaxProducts;
+  enum class Status { kOptimal, kUnbounded, kInfeasible, kBudgetSpent };
+
+  int products = 0;
+  int rows = 0;
+  std::array<std::array<T, kMaxProducts>, kMaxRows> a{};
+  std::array<T, kMaxRows> b{};
+  std::array<T, kMaxProducts> c{};
+  std::array<T, kMaxProducts> lower{}, upper{};
+  std::array<bool, kMaxProducts> bounded_above{};
+  T bound_scale = 1;
+  WorkMeter* meter = nullptr;  // charged for every basis solve, where set
+
+  int Variables() const { return products + rows; }
+  bool IsSlack(int variable) const { return variable >= products; }
+
+  // Solves the basis system (the warm start, and the step after every pivot). False when the
+  // basis is singular.
+  bool Load(const LpBasis& basis);
+  const LpBasis& Basis() const { return basis_; }
+  int PositionOf(int variable) const;  // -1 when not basic
+
+  Fraction<T> Value(int variable) const;
+  Fraction<T> Reduced(int variable) const;  // what one more unit of it earns; 0 when basic
+  Fraction<T> Dual(int row) const;
+  Fraction<T> Objective() const;
+  // Entry (B^-1 A)[position][variable]: how fast the basic variable at the position falls as
+  // the variable grows.
+  Fraction<T> Alpha(int position, int variable) const;
+
+  bool PrimalFeasible() const;
+  bool DualFeasible() const;
+
+  // Pivots from a primal feasible basis to the optimum (largest reduced profit first, Bland's
+  // rule after a run of pivots), or from a dual feasible one until the bounds hold. Where the
+  // meter's budget runs out they stop with kBudgetSpent.
+  Status PrimalSimplex();
+  Status DualSimplex();
+  // From any regular basis: the bounds first (the dual simplex on a zero objective), then the
+  // optimum.
+  Status Optimise();
+
+ private:
+  T Numerator(int position, int variable) const;  // Alpha times det
+  T Column(int row, int variable) const { return IsSlack(variable) ? T(variable - products == row ? 1 : 0) : a[row][variable]; }
+  bool Fixed(int product) const { return bounded_above[product] && upper[product] == lower[product]; }
+  T BoundOf(int product) const { return basis_.at_upper[product] ? upper[product] : lower[product]; }
+  // Reduced profit times det.
+  T ReducedNumerator(int variable) const;
+  int Violation(int position, T& amount) const;  // -1 below, 1 above, 0 within
+  bool Pivot(int position, int entering, bool leaves_at_upper);
+
+  LpBasis basis_;
+  T det_;                                               // > 0
+  std::array<std::array<T, kMaxRows>, kMaxRows> adj_;  // B^-1 = adj / det
+  std::array<T, kMaxRows> z_;  // the basic values times det * bound_scale
+  std::array<T, kMaxRows> y_;  // the duals times det
+};
+
+extern template class BoundedLp<Int>;
+extern template class BoundedLp<mpz_class>;
+
+}  // namespace exact
