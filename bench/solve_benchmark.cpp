@@ -160,7 +160,7 @@ void BM_BestWholePlan(benchmark::State& state) {
   const solver::SolveRunResult run = solver::SolveRun(grid, none);
   planner::WholePlanSearch search;
   for (auto _ : state) {
-    search = planner::BestWholePlan(run.plan.Problem(), run.quantities);
+    search = planner::BestWholePlan(run.plan.Problem(), run.plan.exact, run.quantities);
     benchmark::DoNotOptimize(search.plan.data());
   }
   state.counters["nodes"] = search.nodes;

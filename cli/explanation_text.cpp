@@ -24,7 +24,7 @@ std::string PlanList(const std::vector<std::int64_t>& plan) {
 }  // namespace
 
 std::string ExplanationText(const planner::PlanExplanation& e, char separator) {
-  const auto money = [separator](const mpq_class& v) { return FixedText(v, 2, separator); };
+  const auto money = [separator](const auto& v) { return FixedText(v, 2, separator); };
   std::string text = "Прибыль плана: " + money(e.plan_profit) + "\n";
   if (e.unbounded) {
     text += "План может расти без ограничения";
@@ -53,8 +53,16 @@ std::string ExplanationText(const planner::PlanExplanation& e, char separator) {
       }
       break;
     case WholePlanSearch::Outcome::kNodeLimit:
-      text += "Лучший план в целых единицах не найден: поиск превысил " +
-              std::to_string(e.best_whole.nodes) + " шагов.\n";
+      if (e.best_whole.profit > e.plan_profit) {
+        text += "Лучший найденный план в целых единицах: " + PlanList(e.best_whole.plan) +
+                " (прибыль " + money(e.best_whole.profit) + ", на " +
+                money(e.best_whole.profit - e.plan_profit) +
+                " больше); поиск остановлен на пределе работы, и не доказано, что лучше нет.\n";
+      } else {
+        text +=
+            "Плана в целых единицах выгоднее этого поиск не нашёл, но он остановлен на пределе "
+            "работы, и не доказано, что такого нет.\n";
+      }
       break;
     case WholePlanSearch::Outcome::kUnbounded:
       break;
@@ -73,8 +81,10 @@ std::string ExplanationJson(const planner::PlanExplanation& e) {
                      {"shadow_price", shop.shadow_price ? json(NearestDouble(*shop.shadow_price))
                                                         : json(nullptr)}});
   }
-  const bool found = e.best_whole.outcome == WholePlanSearch::Outcome::kFound;
-  const char* search = found ? "found"
+  // A plan is known unless whole-unit plans earn without bound: the best, or the best found
+  // before the search ran out of work.
+  const bool known = e.best_whole.outcome != WholePlanSearch::Outcome::kUnbounded;
+  const char* search = e.best_whole.outcome == WholePlanSearch::Outcome::kFound ? "found"
                        : e.best_whole.outcome == WholePlanSearch::Outcome::kUnbounded
                            ? "unbounded"
                            : "node_limit";
@@ -84,9 +94,10 @@ std::string ExplanationJson(const planner::PlanExplanation& e) {
       {"plan_profit", NearestDouble(e.plan_profit)},
       {"lp_optimum", e.lp_optimum ? json(NearestDouble(*e.lp_optimum)) : json(nullptr)},
       {"shops", shops},
-      {"best_whole_plan", found ? json(e.best_whole.plan) : json(nullptr)},
-      {"best_whole_profit", found ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
+      {"best_whole_plan", known ? json(e.best_whole.plan) : json(nullptr)},
+      {"best_whole_profit", known ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
       {"best_whole_search", search},
+      {"best_whole_proven", e.best_whole.proven},
       {"best_whole_nodes", e.best_whole.nodes},
   };
   return document.dump(2) + "\n";

@@ -45,7 +45,8 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
     det_ = B[0][0] * adj_[0][0] + B[0][1] * adj_[1][0] + B[0][2] * adj_[2][0];
   }
   if (meter != nullptr) {
-    meter->Charge((m * m * m + 2 * m * Variables() + 8) * OperationWeight(det_));
+    // The solve, and the pricing and ratio tests that read it.
+    meter->Charge((m * m * m + 4 * m * Variables() + 8) * OperationWeight(det_));
   }
   if (sgn(det_) == 0) return false;
   if (sgn(det_) < 0) {

@@ -71,19 +71,25 @@ class BoundedLp {
 
  private:
   T Numerator(int position, int variable) const;  // Alpha times det
-  T Column(int row, int variable) const { return IsSlack(variable) ? T(variable - products == row ? 1 : 0) : a[row][variable]; }
-  bool Fixed(int product) const { return bounded_above[product] && upper[product] == lower[product]; }
-  T BoundOf(int product) const { return basis_.at_upper[product] ? upper[product] : lower[product]; }
+  T Column(int row, int variable) const {
+    return IsSlack(variable) ? T(variable - products == row ? 1 : 0) : a[row][variable];
+  }
+  bool Fixed(int product) const {
+    return bounded_above[product] && upper[product] == lower[product];
+  }
+  T BoundOf(int product) const {
+    return basis_.at_upper[product] ? upper[product] : lower[product];
+  }
   // Reduced profit times det.
   T ReducedNumerator(int variable) const;
   int Violation(int position, T& amount) const;  // -1 below, 1 above, 0 within
   bool Pivot(int position, int entering, bool leaves_at_upper);
 
   LpBasis basis_;
-  T det_;                                               // > 0
+  T det_;                                              // > 0
   std::array<std::array<T, kMaxRows>, kMaxRows> adj_;  // B^-1 = adj / det
-  std::array<T, kMaxRows> z_;  // the basic values times det * bound_scale
-  std::array<T, kMaxRows> y_;  // the duals times det
+  std::array<T, kMaxRows> z_;                          // the basic values times det * bound_scale
+  std::array<T, kMaxRows> y_;                          // the duals times det
 };
 
 extern template class BoundedLp<Int>;

@@ -33,8 +33,11 @@ mpq_class Decimal::Value() const {
   if (exponent >= 0) {
     value.get_num() *= PowerOfTen<mpz_class>(exponent);
   } else {
-    value.get_den() = PowerOfTen<mpz_class>(-exponent);
-    value.canonicalize();
+    // In lowest terms through the mantissa's factors 2 and 5 alone.
+    const mpz_class den = PowerOfTen<mpz_class>(-exponent);
+    const mpz_class g = Gcd(value.get_num(), den);
+    mpz_divexact(value.get_num_mpz_t(), value.get_num_mpz_t(), g.get_mpz_t());
+    mpz_divexact(value.get_den_mpz_t(), den.get_mpz_t(), g.get_mpz_t());
   }
   return value;
 }

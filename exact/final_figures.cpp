@@ -3,19 +3,37 @@
 
 #include <stdexcept>
 
-#include "exact/basis_solution.h"
-
 namespace exact {
 
+std::vector<Fraction<mpz_class>> Ray(const BasisSolution<mpz_class>& solution, int column) {
+  // Each basic product changes by minus its entry in the column.
+  const int n = solution.Products();
+  const std::vector<Fraction<mpz_class>> entries = solution.Column(column);
+  std::vector<Fraction<mpz_class>> ray(n);
+  if (column <= n) ray[column - 1] = {1, 1};
+  for (int r = 1; r <= solution.Rows(); ++r) {
+    const int basic = solution.BasicColumn(r);
+    if (basic <= n) ray[basic - 1] = {-entries[r].num, entries[r].den};
+  }
+  return ray;
+}
+
+std::vector<int> GrowingProducts(const std::vector<Fraction<mpz_class>>& ray) {
+  std::vector<int> products;
+  for (std::size_t i = 0; i < ray.size(); ++i) {
+    if (ray[i].Sign() > 0) products.push_back(static_cast<int>(i) + 1);
+  }
+  return products;
+}
+
 FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome) {
-  const ShopModel<mpz_class> model = BuildShopModel(problem);
+  const ShopModel<mpz_class> model = BuildShopModel<mpz_class>(problem);
   BasisSolution<mpz_class> solution;
   if (!solution.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
-  const int n = problem.products;
   FinalFigures figures;
-  for (int i = 1; i <= n; ++i) figures.quantities.push_back(solution.Quantity(i).ToMpq());
-  figures.row_values.resize(solution.Rows() + 1);
-  for (int r = 1; r <= solution.Rows(); ++r) figures.row_values[r] = solution.RowValue(r).ToMpq();
+  for (int i = 1; i <= problem.products; ++i) {
+    figures.quantities.push_back(solution.Quantity(i).ToMpq());
+  }
   figures.profit = solution.Profit().ToMpq();
   if (!outcome.unbounded) {
     figures.shadow_prices.resize(solution.Rows() + 1);
@@ -24,19 +42,9 @@ FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome)
     }
     return figures;
   }
-  // Along the entering column, each basic product changes by minus its entry; the entering
-  // product itself grows by one.
-  const int column = outcome.unbounded_column;
-  const std::vector<Fraction<mpz_class>> entries = solution.Column(column);
-  figures.ray.assign(n, 0);
-  if (column <= n) figures.ray[column - 1] = 1;
-  for (int r = 1; r <= solution.Rows(); ++r) {
-    const int basic = solution.BasicColumn(r);
-    if (basic <= n) figures.ray[basic - 1] = -entries[r].ToMpq();
-  }
-  for (int i = 1; i <= n; ++i) {
-    if (sgn(figures.ray[i - 1]) > 0) figures.growing_products.push_back(i);
-  }
+  const std::vector<Fraction<mpz_class>> ray = Ray(solution, outcome.unbounded_column);
+  for (const Fraction<mpz_class>& step : ray) figures.ray.push_back(step.ToMpq());
+  figures.growing_products = GrowingProducts(ray);
   return figures;
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "exact/basis_solution.h"
 #include "exact/exact_problem.h"
 #include "exact/exact_run.h"
 
@@ -13,7 +14,6 @@ namespace exact {
 // What the exact stage's final basis says, as rational numbers.
 struct FinalFigures {
   std::vector<mpq_class> quantities;  // [product - 1]: the fractional plan of the final basis
-  std::vector<mpq_class> row_values;  // [constraint row], entry 0 unused: the right-hand sides
   // [constraint row], entry 0 unused: the profit one more per cent of the row's capacity would
   // bring (the row's dual value). Empty when unbounded.
   std::vector<mpq_class> shadow_prices;
@@ -25,5 +25,11 @@ struct FinalFigures {
 };
 
 FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome);
+
+// Along the column on which the exact run found no bound: how each product changes per unit
+// ([product - 1]; the entering product grows by one).
+std::vector<Fraction<mpz_class>> Ray(const BasisSolution<mpz_class>& solution, int column);
+// The products that grow along it.
+std::vector<int> GrowingProducts(const std::vector<Fraction<mpz_class>>& ray);
 
 }  // namespace exact

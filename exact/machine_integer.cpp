@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "exact/machine_integer.h"
 
+#include <algorithm>
+
 namespace exact {
 
 mpz_class Int::ToMpz() const {
@@ -24,10 +26,103 @@ Int Gcd(Int a, Int b) {
   return a;
 }
 
+namespace {
+
+// For a > 0: a = 2^twos 5^fives rest, rest coprime to 10.
+void SplitTwosAndFives(const mpz_class& a, mp_bitcnt_t& twos, mp_bitcnt_t& fives, mpz_class& rest) {
+  twos = mpz_scan1(a.get_mpz_t(), 0);
+  rest = a >> twos;
+  const mpz_class five = 5;
+  fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
+}
+
+}  // namespace
+
+// Figures typed as decimals meet powers of ten here: a gcd with a number whose only prime
+// factors are 2 and 5 comes from counting those factors in the other, which keeps long figures
+// from costing a full gcd of long numbers.
+namespace {
+
+// The gcd where it is cheap: one side short, or one side 2^x 5^y. False otherwise.
+bool CheapGcd(const mpz_class& a, const mpz_class& b, mpz_class& g) {
+  constexpr std::size_t kShort = 4;  // limbs
+  if (sgn(a) == 0 || sgn(b) == 0 || mpz_size(a.get_mpz_t()) <= kShort ||
+      mpz_size(b.get_mpz_t()) <= kShort) {
+    mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    return true;
+  }
+  mp_bitcnt_t twos_a, fives_a, twos_b, fives_b;
+  mpz_class rest_a, rest_b;
+  SplitTwosAndFives(abs(a), twos_a, fives_a, rest_a);
+  SplitTwosAndFives(abs(b), twos_b, fives_b, rest_b);
+  if (rest_a != 1 && rest_b != 1) return false;
+  mpz_ui_pow_ui(g.get_mpz_t(), 5, std::min(fives_a, fives_b));
+  g <<= std::min(twos_a, twos_b);
+  return true;
+}
+
+}  // namespace
+
 mpz_class Gcd(const mpz_class& a, const mpz_class& b) {
   mpz_class g;
-  mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+  if (!CheapGcd(a, b, g)) mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
   return g;
+}
+
+Int CommonMultiple(Int a, Int b) {
+  return a / Gcd(a, b) * b;
+}
+
+mpz_class CommonMultiple(const mpz_class& a, const mpz_class& b) {
+  mpz_class g;
+  if (CheapGcd(a, b, g)) return a / g * b;
+  // Figures repeat: a multiple of the other is cheap to recognise.
+  if (mpz_divisible_p(a.get_mpz_t(), b.get_mpz_t())) return a;
+  if (mpz_divisible_p(b.get_mpz_t(), a.get_mpz_t())) return b;
+  return a * b;
+}
+
+Int FloorDiv(Int num, Int den) {
+  Int q = num / den;
+  if (sgn(num % den) != 0 && sgn(num) < 0) q -= 1;
+  return q;
+}
+
+mpz_class FloorDiv(const mpz_class& num, const mpz_class& den) {
+  mpz_class q;
+  mpz_fdiv_q(q.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  return q;
+}
+
+bool Divides(Int den, Int num) {
+  return sgn(num % den) == 0;
+}
+
+bool Divides(const mpz_class& den, const mpz_class& num) {
+  return mpz_divisible_p(num.get_mpz_t(), den.get_mpz_t()) != 0;
+}
+
+bool ToInt64(Int a, std::int64_t& out) {
+  if (!a.FitsInt64()) return false;
+  out = a.ToInt64();
+  return true;
+}
+
+bool ToInt64(const mpz_class& a, std::int64_t& out) {
+  if (!a.fits_slong_p()) return false;
+  out = a.get_si();
+  return true;
+}
+
+Int Narrow(const mpz_class& a) {
+  if (mpz_sizeinbase(a.get_mpz_t(), 2) > 126) throw MachineOverflow();
+  const mpz_class magnitude = abs(a);
+  Int high = static_cast<std::int64_t>(mpz_class(magnitude >> 64).get_ui());
+  Int low_half = static_cast<std::int64_t>(mpz_class((magnitude >> 32) & 0xFFFFFFFFu).get_ui());
+  Int low = static_cast<std::int64_t>(mpz_class(magnitude & 0xFFFFFFFFu).get_ui());
+  const Int two32 = std::int64_t{1} << 32;
+  const Int value = (high * two32 * two32) + low_half * two32 + low;
+  return sgn(a) < 0 ? -value : value;
 }
 
 template <>

@@ -64,12 +64,27 @@ class Int {
 
 Int Gcd(Int a, Int b);
 mpz_class Gcd(const mpz_class& a, const mpz_class& b);
+// A common multiple of a and b > 0: the least where that is cheap to find, else their product
+// (a full gcd of two long numbers costs more than the longer figures it saves).
+Int CommonMultiple(Int a, Int b);
+mpz_class CommonMultiple(const mpz_class& a, const mpz_class& b);
 inline mpz_class ToMpz(Int a) {
   return a.ToMpz();
 }
 inline const mpz_class& ToMpz(const mpz_class& a) {
   return a;
 }
+// num / den rounded down, den > 0.
+Int FloorDiv(Int num, Int den);
+mpz_class FloorDiv(const mpz_class& num, const mpz_class& den);
+bool Divides(Int den, Int num);
+bool Divides(const mpz_class& den, const mpz_class& num);
+// The value as a signed 64-bit integer; false where it does not fit.
+bool ToInt64(Int a, std::int64_t& out);
+bool ToInt64(const mpz_class& a, std::int64_t& out);
+// The machine integer of a GMP one; raises MachineOverflow where it does not fit.
+Int Narrow(const mpz_class& a);
+
 // 10^exponent, exponent >= 0.
 template <class T>
 T PowerOfTen(std::int64_t exponent);

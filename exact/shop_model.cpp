@@ -22,13 +22,13 @@ Fraction<T> FractionOf(const Decimal& d) {
   return {mantissa, PowerOfTen<T>(-d.exponent)};
 }
 
-Fraction<mpz_class> FractionOf(const mpq_class& q) {
-  return {q.get_num(), q.get_den()};
-}
-
 template <class T>
-T Lcm(const T& a, const T& b) {
-  return a / Gcd(a, b) * b;
+Fraction<T> FractionOf(const mpq_class& q) {
+  if constexpr (std::is_same_v<T, Int>) {
+    return {Narrow(q.get_num()), Narrow(q.get_den())};
+  } else {
+    return {q.get_num(), q.get_den()};
+  }
 }
 
 template <class T>
@@ -37,46 +37,76 @@ Fraction<T> Reduced(const Fraction<T>& f) {
   return {f.num / g, f.den / g};
 }
 
+bool IsShort(const Int&) {
+  return true;
+}
+bool IsShort(const mpz_class& a) {
+  return mpz_size(a.get_mpz_t()) <= 4;
+}
+
+// Scales reduced fractions to whole numbers: whole[i] = values[i] * scale. The scale is the
+// least common multiple of the denominators where they are short; long ones (figures of many
+// digits) are multiplied together, each distinct one once, so that no gcd of long numbers and
+// no long division is needed.
+template <class T>
+T ScaleToWhole(const std::array<Fraction<T>, ShopModel<T>::kMaxProducts>& values, int n,
+               std::array<T, ShopModel<T>::kMaxProducts>& whole) {
+  constexpr int kMax = ShopModel<T>::kMaxProducts;
+  std::array<T, kMax> distinct;
+  std::array<int, kMax> slot{};
+  int count = 0;
+  bool short_ones = true;
+  for (int i = 0; i < n; ++i) {
+    slot[i] = -1;
+    if (sgn(values[i].num) == 0) continue;
+    for (int k = 0; k < count && slot[i] < 0; ++k) {
+      if (distinct[k] == values[i].den) slot[i] = k;
+    }
+    if (slot[i] < 0) {
+      slot[i] = count;
+      distinct[count++] = values[i].den;
+      short_ones = short_ones && IsShort(values[i].den);
+    }
+  }
+  if (short_ones) {
+    T scale = 1;
+    for (int k = 0; k < count; ++k) scale = CommonMultiple(scale, distinct[k]);
+    for (int i = 0; i < n; ++i) {
+      if (slot[i] >= 0) whole[i] = values[i].num * (scale / values[i].den);
+    }
+    return scale;
+  }
+  std::array<T, kMax + 1> before, after;  // products of the distinct ones before and after k
+  before[0] = 1;
+  for (int k = 0; k < count; ++k) before[k + 1] = before[k] * distinct[k];
+  after[count] = 1;
+  for (int k = count - 1; k >= 0; --k) after[k] = after[k + 1] * distinct[k];
+  for (int i = 0; i < n; ++i) {
+    if (slot[i] >= 0) whole[i] = values[i].num * before[slot[i]] * after[slot[i] + 1];
+  }
+  return before[count];
+}
+
 // The model from the figures as fractions: profit[i], and figure[i][r] for constraint rows
 // r = 0 (stamping), 1 (finishing), 2 + k (line k).
 template <class T>
 ShopModel<T> Build(int products, auto&& profit, auto&& figure) {
   ShopModel<T> model;
   model.products = products;
-  for (int i = 0; i < products; ++i) {
-    model.profit_scale = Lcm<T>(model.profit_scale, Reduced(profit(i)).den);
-  }
-  for (int i = 0; i < products; ++i) {
-    const Fraction<T> p = Reduced(profit(i));
-    model.profit[i] = p.num * (model.profit_scale / p.den);
-  }
+  std::array<Fraction<T>, ShopModel<T>::kMaxProducts> values{};
+  for (int i = 0; i < products; ++i) values[i] = Reduced(profit(i));
+  model.profit_scale = ScaleToWhole(values, products, model.profit);
   for (int r = 0; r < 2; ++r) {
-    // 100 / V as a reduced fraction for each product; the row is scaled by their denominators'
-    // least common multiple.
-    std::array<Fraction<T>, ShopModel<T>::kMaxProducts> coefficient{};
-    T scale = 1;
+    // 100 / V in lowest terms for each product that passes through the shop.
     for (int i = 0; i < products; ++i) {
       const Fraction<T> v = figure(i, r);
-      if (sgn(v.num) == 0) continue;
-      coefficient[i] = Reduced(Fraction<T>::Of(100 * v.den, v.num));
-      scale = Lcm<T>(scale, coefficient[i].den);
+      values[i] = sgn(v.num) == 0 ? Fraction<T>{} : Reduced(Fraction<T>::Of(100 * v.den, v.num));
     }
-    model.shop_scale[r] = scale;
-    model.capacity[r] = 100 * scale;
-    for (int i = 0; i < products; ++i) {
-      if (sgn(coefficient[i].num) != 0) {
-        model.shop[r][i] = coefficient[i].num * (scale / coefficient[i].den);
-      }
-    }
+    model.shop_scale[r] = ScaleToWhole(values, products, model.shop[r]);
+    model.capacity[r] = 100 * model.shop_scale[r];
   }
-  for (int k = 0; k < products; ++k) {
-    const Fraction<T> v = figure(k, 2 + k);
-    if (sgn(v.num) != 0) model.line_scale = Lcm<T>(model.line_scale, Reduced(v).den);
-  }
-  for (int k = 0; k < products; ++k) {
-    const Fraction<T> v = Reduced(figure(k, 2 + k));
-    if (sgn(v.num) != 0) model.line[k] = v.num * (model.line_scale / v.den);
-  }
+  for (int k = 0; k < products; ++k) values[k] = Reduced(figure(k, 2 + k));
+  model.line_scale = ScaleToWhole(values, products, model.line);
   return model;
 }
 
@@ -92,10 +122,31 @@ ShopModel<T> BuildShopModel(const DecimalGrid& grid) {
 template ShopModel<Int> BuildShopModel<Int>(const DecimalGrid&);
 template ShopModel<mpz_class> BuildShopModel<mpz_class>(const DecimalGrid&);
 
-ShopModel<mpz_class> BuildShopModel(const ExactProblem& problem) {
-  return Build<mpz_class>(
-      problem.products, [&](int i) { return FractionOf(problem.profit[i]); },
-      [&](int i, int r) { return FractionOf(problem.figure[i][r]); });
+template <class T>
+ShopModel<T> BuildShopModel(const ExactProblem& problem) {
+  return Build<T>(
+      problem.products, [&](int i) { return FractionOf<T>(problem.profit[i]); },
+      [&](int i, int r) { return FractionOf<T>(problem.figure[i][r]); });
+}
+
+template ShopModel<Int> BuildShopModel<Int>(const ExactProblem&);
+template ShopModel<mpz_class> BuildShopModel<mpz_class>(const ExactProblem&);
+
+ShopModel<Int> Narrow(const ShopModel<mpz_class>& model) {
+  ShopModel<Int> narrow;
+  narrow.products = model.products;
+  narrow.profit_scale = Narrow(model.profit_scale);
+  narrow.line_scale = Narrow(model.line_scale);
+  for (int r = 0; r < 2; ++r) {
+    narrow.shop_scale[r] = Narrow(model.shop_scale[r]);
+    narrow.capacity[r] = Narrow(model.capacity[r]);
+    for (int i = 0; i < model.products; ++i) narrow.shop[r][i] = Narrow(model.shop[r][i]);
+  }
+  for (int i = 0; i < model.products; ++i) {
+    narrow.profit[i] = Narrow(model.profit[i]);
+    narrow.line[i] = Narrow(model.line[i]);
+  }
+  return narrow;
 }
 
 }  // namespace exact

@@ -34,6 +34,9 @@ struct ShopModel {
 // Raise MachineOverflow (for Int) where a figure does not fit.
 template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid);
-ShopModel<mpz_class> BuildShopModel(const ExactProblem& problem);
+template <class T>
+ShopModel<T> BuildShopModel(const ExactProblem& problem);
+// The same model in machine integers; raises MachineOverflow where a figure does not fit.
+ShopModel<Int> Narrow(const ShopModel<mpz_class>& model);
 
 }  // namespace exact

@@ -3,6 +3,7 @@
 
 #include <gmpxx.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "exact/machine_integer.h"
@@ -28,14 +29,15 @@ class WorkMeter {
   std::int64_t spent_ = 0;
 };
 
-// What an operation on numbers of a's size weighs: 1 for machine integers; for GMP's, the
-// square of the limbs, as schoolbook products and gcds grow.
+// What an operation on numbers of a's size weighs, about a nanosecond a unit: 1 for machine
+// integers; for GMP's, a call's cost and then limbs^1.5, as products grow faster than the limbs
+// (Karatsuba and Toom-Cook, between schoolbook's square and FFT's n log n).
 inline std::int64_t OperationWeight(const Int&) {
   return 1;
 }
 inline std::int64_t OperationWeight(const mpz_class& a) {
-  const std::int64_t limbs = static_cast<std::int64_t>(mpz_size(a.get_mpz_t()));
-  return 2 + limbs * limbs;
+  const double limbs = static_cast<double>(mpz_size(a.get_mpz_t())) + 1;
+  return 16 + static_cast<std::int64_t>(limbs * std::sqrt(limbs));
 }
 
 }  // namespace exact

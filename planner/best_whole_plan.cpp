@@ -1,179 +1,180 @@
 // SPDX-License-Identifier: MIT
 #include "planner/best_whole_plan.h"
 
-#include <utility>
-
-#include "planner/rational_lp.h"
-#include "runtime/exceptions.h"
+#include "exact/basis_solution.h"
+#include "exact/shop_model.h"
+#include "planner/branch_and_bound.h"
 
 namespace planner {
 
 namespace {
 
+using exact::BoundedLp;
 using Plan = std::vector<std::int64_t>;
 
-// One node of the search: bounds on each quantity, none above where `upper` is empty.
-struct Node {
-  std::vector<mpz_class> lower;
-  std::vector<std::optional<mpz_class>> upper;
-};
-
-mpz_class Floor(const mpq_class& q) {
-  mpz_class f;
-  mpz_fdiv_q(f.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-  return f;
+template <class T>
+T ProfitGranularity(const exact::ShopModel<T>& model) {
+  T g = 0;
+  for (int i = 0; i < model.products; ++i) g = exact::Gcd(g, model.profit[i]);
+  return sgn(g) == 0 ? T(1) : g;
 }
 
-// Integer programme: maximise objective · x over whole x >= 0 with rows · x <= bounds.
-class Search {
+template <class T>
+T ValueOf(const exact::ShopModel<T>& model, const Plan& plan) {
+  T value = 0;
+  for (int i = 0; i < model.products; ++i) value += model.profit[i] * T(plan[i]);
+  return value;
+}
+
+// The plan keeps every shop within its capacity and every quantity within 0 and its line.
+template <class T>
+bool Fits(const exact::ShopModel<T>& model, const Plan& plan) {
+  for (int i = 0; i < model.products; ++i) {
+    if (plan[i] < 0) return false;
+    // A negative line figure bounds nothing for quantities of 0 and more.
+    if (sgn(model.line[i]) > 0 && model.line_scale * T(plan[i]) > model.line[i]) return false;
+  }
+  for (int r = 0; r < 2; ++r) {
+    T load = 0;
+    for (int i = 0; i < model.products; ++i) load += model.shop[r][i] * T(plan[i]);
+    if (load > model.capacity[r]) return false;
+  }
+  return true;
+}
+
+// The search on one kind of integer. Whole quantities: a line's bound V is floor(V) for them.
+template <class T>
+class WholePlanFinder {
  public:
-  Search(RationalLp base, int& nodes, int node_limit)
-      : base_(std::move(base)), nodes_(nodes), node_limit_(node_limit) {
-    // Objective values of whole plans are multiples of 1 / lcm of the objective's denominators.
-    for (const mpq_class& c : base_.objective) {
-      mpz_lcm(granularity_.get_mpz_t(), granularity_.get_mpz_t(), c.get_den_mpz_t());
+  WholePlanFinder(exact::ShopModel<T> shop_model, exact::WorkMeter& meter, WholePlanSearch& result)
+      : model_(std::move(shop_model)), result_(result) {
+    const exact::ShopModel<T>& model = model_;
+    lp_.products = model.products;
+    lp_.rows = 2;
+    for (int r = 0; r < 2; ++r) {
+      lp_.b[r] = model.capacity[r];
+      for (int i = 0; i < model.products; ++i) lp_.a[r][i] = model.shop[r][i];
     }
+    for (int i = 0; i < model.products; ++i) {
+      lp_.c[i] = model.profit[i];
+      lp_.bounded_above[i] = sgn(model.line[i]) > 0;
+      if (lp_.bounded_above[i]) lp_.upper[i] = exact::FloorDiv(model.line[i], model.line_scale);
+    }
+    lp_.meter = &meter;
   }
 
-  enum class Result { kDone, kUnbounded, kNodeLimit };
+  // Fills the result, starting from the given plan where it fits.
+  void Find(const exact::TableauBasis& stage_basis, const Plan& start) {
+    const int n = model_.products;
+    Plan best = Fits(model_, start) ? start : Plan(n, 0);
+    result_.plan = best;
+    exact::BasisSolution<T> view;
+    view.Solve(model_, stage_basis);
+    lp_.Load(view.Lp().Basis());
+    // The root relaxation, kept for the tie-break: its basis and its bounds, which the search
+    // tightens for plans that beat the best known only.
+    lp_.Optimise();
+    const BoundedLp<T> root = lp_;
 
-  // Improves `best` (a whole plan that fits, with value best_value) as far as it can; fixed[i]
-  // pins product i where set.
-  Result Run(Plan& best, mpq_class& best_value,
-             const std::vector<std::optional<std::int64_t>>& fixed) {
-    const std::size_t n = base_.objective.size();
-    Node root{std::vector<mpz_class>(n, 0), std::vector<std::optional<mpz_class>>(n)};
-    for (std::size_t i = 0; i < n; ++i) {
-      if (fixed[i]) {
-        root.lower[i] = static_cast<long>(*fixed[i]);
-        root.upper[i] = static_cast<long>(*fixed[i]);
+    // The greatest profit.
+    T best_value = ValueOf(model_, best);
+    const auto profit_end =
+        BranchAndBound<T>(lp_, ProfitGranularity(model_), result_.nodes).Run(best, best_value);
+    result_.plan = best;
+    if (profit_end == BranchAndBound<T>::End::kUnbounded) {
+      result_.outcome = WholePlanSearch::Outcome::kUnbounded;
+      result_.plan.clear();
+      return;
+    }
+    if (profit_end != BranchAndBound<T>::End::kProven) return;
+
+    // Among the plans that earn it, the largest quantities in product order: the profit as a
+    // third row, each product maximised in turn with those before it fixed, each pass starting
+    // from the root relaxation's basis.
+    BoundedLp<T> tie = root;
+    tie.rows = 3;
+    for (int i = 0; i < n; ++i) tie.a[2][i] = -model_.profit[i];
+    tie.b[2] = -best_value;
+    exact::LpBasis tie_start = root.Basis();
+    tie_start.basic[2] = n + 2;
+    for (int i = 0; i < n; ++i) {
+      tie.c.fill(T(0));
+      tie.c[i] = 1;
+      tie.lower = root.lower;
+      tie.upper = root.upper;
+      tie.bounded_above = root.bounded_above;
+      for (int k = 0; k < i; ++k) {
+        tie.lower[k] = T(best[k]);
+        tie.upper[k] = T(best[k]);
+        tie.bounded_above[k] = true;
+      }
+      tie.Load(tie_start);
+      T quantity = T(best[i]);
+      const auto end = BranchAndBound<T>(tie, T(1), result_.nodes).Run(best, quantity);
+      if (end == BranchAndBound<T>::End::kUnbounded) {
+        result_.unbounded_products.push_back(i + 1);
+      } else if (end == BranchAndBound<T>::End::kBeyondInt64) {
+        result_.beyond_int64_products.push_back(i + 1);
+      } else if (end == BranchAndBound<T>::End::kBudgetSpent) {
+        result_.plan = best;
+        return;
       }
     }
-    std::vector<Node> stack{std::move(root)};
-    bool first = true;
-    while (!stack.empty()) {
-      Node node = std::move(stack.back());
-      stack.pop_back();
-      if (nodes_ >= node_limit_) return Result::kNodeLimit;
-      ++nodes_;
-      const LpSolution relaxed = SolveRationalLp(Shifted(node));
-      if (relaxed.status == LpSolution::Status::kInfeasible) continue;
-      if (relaxed.status == LpSolution::Status::kUnbounded) {
-        if (first) return Result::kUnbounded;
-        // Below the root a relaxation is bounded whenever the root's is.
-        continue;
-      }
-      first = false;
-      mpq_class value = relaxed.value;
-      std::vector<mpq_class> x = relaxed.x;
-      for (std::size_t i = 0; i < n; ++i) {
-        x[i] += node.lower[i];
-        value += base_.objective[i] * node.lower[i];
-      }
-      // Whole plans below this node earn at most the bound rounded down to the granularity.
-      const mpq_class bound(Floor(value * granularity_), granularity_);
-      if (bound <= best_value) continue;
-      std::size_t branch = n;
-      for (std::size_t i = 0; i < n && branch == n; ++i) {
-        if (x[i].get_den() != 1) branch = i;
-      }
-      if (branch == n) {
-        for (std::size_t i = 0; i < n; ++i) {
-          if (!x[i].get_num().fits_slong_p()) throw platform::EInvalidOp();
-          best[i] = x[i].get_num().get_si();
-        }
-        best_value = value;
-        continue;
-      }
-      Node down = node;
-      down.upper[branch] = Floor(x[branch]);
-      node.lower[branch] = Floor(x[branch]) + 1;
-      stack.push_back(std::move(down));
-      stack.push_back(std::move(node));  // the larger quantity first
-    }
-    return Result::kDone;
+    result_.plan = best;
+    result_.outcome = WholePlanSearch::Outcome::kFound;
+    result_.proven = true;
+    result_.profit = mpq_class(exact::ToMpz(best_value), exact::ToMpz(model_.profit_scale));
+    result_.profit.canonicalize();
   }
 
  private:
-  // The node's programme in y = x - lower: rows · y <= bounds - rows · lower, y <= upper - lower.
-  RationalLp Shifted(const Node& node) const {
-    RationalLp lp{base_.objective, base_.rows, base_.bounds};
-    const std::size_t n = base_.objective.size();
-    for (std::size_t k = 0; k < lp.rows.size(); ++k) {
-      for (std::size_t i = 0; i < n; ++i) {
-        if (sgn(node.lower[i]) != 0) lp.bounds[k] -= lp.rows[k][i] * node.lower[i];
-      }
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!node.upper[i]) continue;
-      std::vector<mpq_class> row(n, 0);
-      row[i] = 1;
-      lp.rows.push_back(std::move(row));
-      lp.bounds.emplace_back(*node.upper[i] - node.lower[i]);
-    }
-    return lp;
-  }
-
-  RationalLp base_;
-  mpz_class granularity_ = 1;
-  int& nodes_;
-  int node_limit_;
+  const exact::ShopModel<T> model_;
+  WholePlanSearch& result_;
+  BoundedLp<T> lp_;
 };
-
-RationalLp ShopProgramme(const exact::ExactProblem& problem) {
-  RationalLp lp;
-  lp.objective = problem.profit;
-  for (int r = 1; r <= problem.ConstraintRows(); ++r) {
-    std::vector<mpq_class> row;
-    for (int i = 1; i <= problem.products; ++i) row.push_back(problem.Coefficient(i, r));
-    lp.rows.push_back(std::move(row));
-    lp.bounds.emplace_back(100);
-  }
-  return lp;
-}
 
 }  // namespace
 
-WholePlanSearch BestWholePlan(const exact::ExactProblem& problem,
-                              const std::vector<std::int64_t>& start, int node_limit) {
-  const std::size_t n = static_cast<std::size_t>(problem.products);
+WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
+                              const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget) {
   WholePlanSearch result;
-  Plan best = exact::PlanFits(problem, start) ? start : Plan(n, 0);
-  mpq_class best_value = exact::PlanProfit(problem, best);
-  std::vector<std::optional<std::int64_t>> fixed(n);
-
-  // The greatest profit.
-  const RationalLp shops = ShopProgramme(problem);
-  switch (Search(shops, result.nodes, node_limit).Run(best, best_value, fixed)) {
-    case Search::Result::kUnbounded:
-      result.outcome = WholePlanSearch::Outcome::kUnbounded;
-      return result;
-    case Search::Result::kNodeLimit:
-      return result;
-    case Search::Result::kDone:
-      break;
+  if (stage.unbounded) {
+    result.outcome = WholePlanSearch::Outcome::kUnbounded;
+    return result;
   }
-  const mpq_class profit = best_value;
-
-  // Among the plans that earn it, the largest quantities in product order.
-  RationalLp at_profit = shops;
-  std::vector<mpq_class> less_profit;
-  for (const mpq_class& p : problem.profit) less_profit.push_back(-p);
-  at_profit.rows.push_back(std::move(less_profit));
-  at_profit.bounds.push_back(-profit);
-  for (std::size_t i = 0; i < n; ++i) {
-    at_profit.objective.assign(n, 0);
-    at_profit.objective[i] = 1;
-    mpq_class quantity = static_cast<long>(best[i]);
-    const Search::Result step =
-        Search(at_profit, result.nodes, node_limit).Run(best, quantity, fixed);
-    if (step == Search::Result::kNodeLimit) return result;
-    fixed[i] = best[i];
+  exact::WorkMeter meter(work_budget);
+  try {
+    try {
+      WholePlanFinder<exact::Int>(exact::Narrow(model), meter, result).Find(stage.basis, start);
+    } catch (const exact::MachineOverflow&) {
+      // Once more in GMP's integers, the work done so far still counted.
+      result = WholePlanSearch();
+      WholePlanFinder<mpz_class>(model, meter, result).Find(stage.basis, start);
+    }
+  } catch (...) {
+    // A failure inside the search ends it as the budget does: the best plan known stands.
+    result.outcome = WholePlanSearch::Outcome::kNodeLimit;
+    result.proven = false;
   }
-  result.outcome = WholePlanSearch::Outcome::kFound;
-  result.plan = best;
-  result.profit = profit;
+  result.work = meter.Spent();
+  if (result.outcome == WholePlanSearch::Outcome::kUnbounded) {
+    result.plan.clear();
+  } else {
+    if (result.plan.size() != static_cast<std::size_t>(model.products)) {
+      result.plan.assign(model.products, 0);
+    }
+    if (!result.proven) {
+      result.profit = mpq_class(ValueOf(model, result.plan), model.profit_scale);
+      result.profit.canonicalize();
+    }
+  }
   return result;
+}
+
+WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget) {
+  return BestWholePlan(exact::BuildShopModel<mpz_class>(problem), stage, start, work_budget);
 }
 
 }  // namespace planner

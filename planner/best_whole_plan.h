@@ -4,35 +4,49 @@
 #include <gmpxx.h>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "exact/exact_problem.h"
+#include "exact/exact_run.h"
+#include "exact/shop_model.h"
 
 namespace planner {
 
-// LP relaxations a search may solve; a ten-product grid with large figures needs a few hundred.
-inline constexpr int kWholePlanNodeLimit = 20000;
+// Work units a search may spend (see exact::WorkMeter), under a second of work: a
+// ten-product grid of realistic figures needs a few thousand, and the same input always stops at
+// the same point, whatever the machine's speed.
+inline constexpr std::int64_t kWholePlanWorkBudget = 250'000'000;
 
 struct WholePlanSearch {
   enum class Outcome {
-    kFound,      // plan is the best whole-unit plan
+    kFound,      // plan is the best whole-unit plan, proven
     kUnbounded,  // whole-unit plans earn without bound
-    kNodeLimit,  // the search reached its bound before it could prove a plan best
+    kNodeLimit,  // the work budget ran out (or the arithmetic failed) before a proof: plan is
+                 // the best found by then
   };
   Outcome outcome = Outcome::kNodeLimit;
-  std::vector<std::int64_t> plan;  // [product - 1], when found
-  mpq_class profit;                // when found
-  int nodes = 0;                   // LP relaxations solved
+  std::vector<std::int64_t> plan;  // [product - 1], unless unbounded
+  mpq_class profit;                // of plan
+  bool proven = false;
+  int nodes = 0;          // LP relaxations solved
+  std::int64_t work = 0;  // work units spent
+  // At the best profit: products that could grow without any bound, and products that could
+  // grow beyond 2^63 - 1 units. Each keeps the value the profit search found.
+  std::vector<int> unbounded_products;
+  std::vector<int> beyond_int64_products;
 };
 
-// The plan in whole units that earns the most, by branch and bound over the exact linear
-// programme: first the greatest profit, then, among the plans that earn it, the largest quantity
-// of product 1, then of product 2, and so on. A product whose quantity nothing bounds at that
-// profit keeps the value the profit search found. `start` is a plan known to fit (such as the
-// report's); the search begins with it as the best known.
-WholePlanSearch BestWholePlan(const exact::ExactProblem& problem,
+// The plan in whole units that earns the most, by branch and bound over the exact programme:
+// first the greatest profit, then, among the plans that earn it, the largest quantity of
+// product 1, then of product 2, and so on. `start` is a plan known to fit (such as the
+// report's); the search begins with it as the best known, and from the exact stage's final
+// basis. Raises nothing: a failure inside the search ends it as the budget does.
+WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
+                              const exact::ExactOutcome& stage,
                               const std::vector<std::int64_t>& start,
-                              int node_limit = kWholePlanNodeLimit);
+                              std::int64_t work_budget = kWholePlanWorkBudget);
+WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start,
+                              std::int64_t work_budget = kWholePlanWorkBudget);
 
 }  // namespace planner

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "exact/fraction.h"
+
 namespace planner {
 
 // A rational in decimal: exactly where its denominator has no prime factor but 2 and 5, else
@@ -13,8 +15,11 @@ std::string DecimalText(const mpq_class& value, char separator = '.');
 
 // A rational rounded to nearest (halves away from zero) with exactly `decimals` decimals.
 std::string FixedText(const mpq_class& value, int decimals, char separator);
+std::string FixedText(const exact::Fraction<mpz_class>& value, int decimals, char separator);
 
-// The double nearest to a rational (through its decimal text).
+// The double nearest to a rational, ties to even, subnormals included; an infinity beyond the
+// largest double. Exact, on GMP's integers, whatever the process's locale.
 double NearestDouble(const mpq_class& value);
+double NearestDouble(const exact::Fraction<mpz_class>& value);
 
 }  // namespace planner

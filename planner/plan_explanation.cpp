@@ -1,33 +1,57 @@
 // SPDX-License-Identifier: MIT
 #include "planner/plan_explanation.h"
 
+#include <stdexcept>
+
+#include "exact/basis_solution.h"
 #include "exact/final_figures.h"
 #include "exact/shop_names.h"
 
 namespace planner {
 
+namespace {
+
+// The per cents of constraint row r's capacity that the plan takes, from the scaled model.
+exact::Fraction<mpz_class> Load(const exact::ShopModel<mpz_class>& model,
+                                const std::vector<std::int64_t>& plan, int row) {
+  if (row <= 2) {
+    mpz_class sum = 0;
+    for (int i = 0; i < model.products; ++i) sum += model.shop[row - 1][i] * plan[i];
+    return {sum, model.shop_scale[row - 1]};
+  }
+  // 100 / V per unit, with V = U / G.
+  const int k = row - 3;
+  if (!model.HasLine(k)) return {};
+  return exact::Fraction<mpz_class>::Of(100 * model.line_scale * plan[k], model.line[k]);
+}
+
+}  // namespace
+
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
-                            const std::vector<std::int64_t>& plan, int node_limit) {
-  const exact::FinalFigures figures = exact::FiguresOf(problem, outcome);
+                            const std::vector<std::int64_t>& plan, std::int64_t work_budget) {
+  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
+  exact::BasisSolution<mpz_class> final_basis;
+  if (!final_basis.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
   PlanExplanation e;
   e.unbounded = outcome.unbounded;
   e.plan = plan;
   e.plan_profit = exact::PlanProfit(problem, plan);
   if (e.unbounded) {
-    e.growing_products = figures.growing_products;
+    e.growing_products = exact::GrowingProducts(exact::Ray(final_basis, outcome.unbounded_column));
   } else {
-    e.lp_optimum = figures.profit;
+    e.lp_optimum = final_basis.Profit();
   }
   for (int r = 1; r <= problem.ConstraintRows(); ++r) {
     ShopFigures shop;
     shop.id = exact::ShopId(r);
     shop.caption = exact::ShopCaption(r);
-    shop.load_percent = exact::PlanLoad(problem, plan, r);
-    shop.spare_percent = 100 - shop.load_percent;
-    if (!e.unbounded) shop.shadow_price = figures.shadow_prices[r];
+    shop.load_percent = Load(model, plan, r);
+    shop.spare_percent = {100 * shop.load_percent.den - shop.load_percent.num,
+                          shop.load_percent.den};
+    if (!e.unbounded) shop.shadow_price = final_basis.ShadowPrice(r);
     e.shops.push_back(std::move(shop));
   }
-  e.best_whole = BestWholePlan(problem, plan, node_limit);
+  e.best_whole = BestWholePlan(model, outcome, plan, work_budget);
   return e;
 }
 

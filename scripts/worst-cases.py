@@ -18,6 +18,7 @@ import sys
 import time
 
 BOUND = 1 << 20
+sys.set_int_max_str_digits(0)
 
 
 def grid_text(products):
@@ -33,6 +34,19 @@ def grid_text(products):
 
 def digits(rng, count):
     return str(rng.randint(1, 9)) + "".join(rng.choices("0123456789", k=count - 1))
+
+
+def exact_quotient(decimal, divisor):
+    """decimal / divisor as a decimal text; divisor's only prime factors are 2 and 5."""
+    whole, fraction = decimal.split(",")
+    scale = len(fraction)
+    value = int(whole + fraction)
+    extra = 0
+    while value % divisor:
+        value *= 10
+        extra += 1
+    text = str(value // divisor).rjust(scale + extra + 1, "0")
+    return text[:-(scale + extra)] + "," + text[-(scale + extra):]
 
 
 def fit(make):
@@ -69,6 +83,20 @@ def families(rng):
     yield "equal ratios, long coprime figures", fit(
         lambda s: grid_text([[str(2 * (i + 1)), "%d,%s" % (i + 1, digits(random.Random(i), s)), "0", "0"]
                              for i in range(10)]))
+    for size in (30, 600, 1000, 5000):
+        rng_size = random.Random(size)
+        yield "ten products, %d-digit figures" % size, grid_text(
+            [["%d,%s" % (rng_size.randint(1, 99), digits(rng_size, size)) for _ in range(4)]
+             for _ in range(10)])
+        yield "equal ratios, %d-digit coprime figures" % size, grid_text(
+            [[str(p), "%d,%s" % (p, digits(rng_size, size)), "0", "0"]
+             for p in (2, 3, 5, 7, 11, 13, 17, 19, 23, 29)])
+    # Every product earns the same per per cent of stamping, R / 100 with R of many digits.
+    for size in (20, 2000, 20000):
+        r = "1047," + digits(random.Random(size), size)
+        profits = (1, 2, 4, 5, 8, 10, 16, 20, 25, 32)
+        yield "equal-ratio knapsack, R of %d digits" % size, grid_text(
+            [[str(p), exact_quotient(r, p), "0", "0"] for p in profits])
     yield "equal ratios, knapsack", grid_text(
         [[str(p), str(p * 1000 // 64), "0", "0"] for p in (2, 4, 8, 10, 16, 20, 32, 40, 50, 64)])
 

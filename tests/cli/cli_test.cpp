@@ -111,7 +111,7 @@ CliResult RunCli(const Spawn& spawn) {
   CliResult result;
   pid_t pid;
   if (posix_spawnp(&pid, argv_text.front().c_str(), &actions, nullptr, Pointers(argv_text).data(),
-                  Pointers(env_text).data()) == 0) {
+                   Pointers(env_text).data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -146,7 +146,7 @@ CliResult RunOnOpenPipe(const std::string& input) {
   CliResult result;
   pid_t pid;
   if (posix_spawnp(&pid, argv_text.front().c_str(), &actions, nullptr, Pointers(argv_text).data(),
-                  Pointers(env_text).data()) == 0) {
+                   Pointers(env_text).data()) == 0) {
     close(in[0]);
     close(err[1]);
     const ssize_t written = write(in[1], input.data(), input.size());
@@ -454,12 +454,16 @@ TEST(CliExplain, JsonHoldsTheSameFigures) {
   EXPECT_EQ(j["shops"][3]["name"], "line_2");
   EXPECT_EQ(j["best_whole_plan"], nlohmann::json({19, 12}));
   EXPECT_EQ(j["best_whole_profit"], 117.0);
+  EXPECT_EQ(j["best_whole_search"], "found");
+  EXPECT_EQ(j["best_whole_proven"], true);
 
   const nlohmann::json unbounded = nlohmann::json::parse(RunCli({"--format=json"}, kUnbounded).out);
   EXPECT_EQ(unbounded["unbounded"], true);
   EXPECT_TRUE(unbounded["lp_optimum"].is_null());
   EXPECT_TRUE(unbounded["best_whole_plan"].is_null());
   EXPECT_TRUE(unbounded["best_whole_profit"].is_null());
+  EXPECT_EQ(unbounded["best_whole_search"], "unbounded");
+  EXPECT_EQ(unbounded["best_whole_proven"], false);
   EXPECT_TRUE(unbounded["shops"][0]["shadow_price"].is_null());
 }
 

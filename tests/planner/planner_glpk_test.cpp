@@ -72,22 +72,25 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
     const exact::ExactProblem& problem = random_grid.exact;
 
     ASSERT_TRUE(e.lp_optimum) << "trial " << trial;
-    EXPECT_EQ(*e.lp_optimum, exact->profit) << "trial " << trial;
+    const mpq_class lp_optimum = e.lp_optimum->ToMpq();
+    EXPECT_EQ(lp_optimum, exact->profit) << "trial " << trial;
 
     // Shadow prices: none negative, no product earns more than the capacity it uses is worth,
     // and 100 times their sum is the optimum.
     mpq_class dual_value = 0;
+    std::vector<mpq_class> prices;
     for (const planner::ShopFigures& shop : e.shops) {
       ASSERT_TRUE(shop.shadow_price);
-      EXPECT_GE(*shop.shadow_price, 0) << "trial " << trial << " " << shop.id;
-      dual_value += 100 * *shop.shadow_price;
+      prices.push_back(shop.shadow_price->ToMpq());
+      EXPECT_GE(prices.back(), 0) << "trial " << trial << " " << shop.id;
+      dual_value += 100 * prices.back();
     }
-    EXPECT_EQ(dual_value, *e.lp_optimum) << "trial " << trial;
+    EXPECT_EQ(dual_value, lp_optimum) << "trial " << trial;
     for (int i = 0; i < n; ++i) {
       mpq_class worth = 0;
       for (int r = 0; r < problem.ConstraintRows(); ++r) {
         const mpq_class& v = problem.figure[i][r];
-        if (v != 0) worth += *e.shops[r].shadow_price * 100 / v;
+        if (v != 0) worth += prices[r] * 100 / v;
       }
       EXPECT_GE(worth, problem.profit[i]) << "trial " << trial << " product " << i + 1;
     }
@@ -106,7 +109,7 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
     improved += e.best_whole.profit > e.plan_profit;
 
     const double from_file = OptimumOfLpFile(planner::CplexLpText(run.plan.Problem()));
-    const double optimum = e.lp_optimum->get_d();
+    const double optimum = lp_optimum.get_d();
     EXPECT_LE(std::fabs(from_file - optimum), 1e-9 * std::max(1.0, std::fabs(optimum)))
         << "trial " << trial;
   }
@@ -117,74 +120,6 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
   EXPECT_GT(compared, trials * 5 / 8);
   EXPECT_GT(integer_compared, trials / 2);
   EXPECT_GT(improved, 0);
-}
-
-struct TieCase {
-  const char* name;
-  std::vector<std::vector<const char*>> products;  // profit, stamping, finishing, own line
-  std::vector<std::int64_t> report;
-  std::vector<std::int64_t> best;
-};
-
-void PrintTo(const TieCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class BestWholePlanTies : public testing::TestWithParam<TieCase> {};
-
-TEST_P(BestWholePlanTies, TheLexicographicallyLargestOfEqualPlansIsChosen) {
-  platform::SetDecimalSeparator(',');
-  std::vector<testing_support::ProductTexts> texts;
-  for (const auto& p : GetParam().products) texts.push_back({p[0], p[1], p[2], p[3]});
-  TextGrid grid(texts);
-  RecordedMessages messages;
-  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
-  EXPECT_EQ(run.quantities, GetParam().report);
-  const planner::WholePlanSearch search =
-      planner::BestWholePlan(run.plan.Problem(), run.quantities);
-  ASSERT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kFound);
-  EXPECT_EQ(search.plan, GetParam().best);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ties, BestWholePlanTies,
-    testing::Values(
-        // Any split of ten units earns 10: the report's float run entered product 2, and the
-        // best whole-unit plan gives product 1 all of them.
-        TieCase{"EqualProductsShareAShop",
-                {{"1", "10", "0", "0"}, {"1", "10", "0", "0"}},
-                {0, 10},
-                {10, 0}},
-        // The fractional optimum is 18.75 and 12.5; the report truncates it to 18 and 12 (profit
-        // 114), and 19 and 12 still fit both shops and earn 117.
-        TieCase{"TruncationLosesAUnit",
-                {{"3", "25", "50", "40"}, {"5", "50", "20", "25"}},
-                {18, 12},
-                {19, 12}},
-        TieCase{"LaterProductEarnsMore",
-                {{"2", "10", "0", "0"}, {"3", "10", "0", "0"}},
-                {0, 10},
-                {0, 10}}),
-    [](const testing::TestParamInfo<TieCase>& info) { return info.param.name; });
-
-TEST(BestWholePlan, TheSearchStopsAtItsLimitWithoutAProof) {
-  platform::SetDecimalSeparator(',');
-  TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
-  RecordedMessages messages;
-  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
-  const planner::WholePlanSearch search =
-      planner::BestWholePlan(run.plan.Problem(), run.quantities, /*node_limit=*/2);
-  EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kNodeLimit);
-  EXPECT_EQ(search.nodes, 2);
-}
-
-TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
-  platform::SetDecimalSeparator(',');
-  TextGrid grid{{"3", "0", "0", "0"}};
-  RecordedMessages messages;
-  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
-  EXPECT_EQ(planner::BestWholePlan(run.plan.Problem(), run.quantities).outcome,
-            planner::WholePlanSearch::Outcome::kUnbounded);
 }
 
 }  // namespace

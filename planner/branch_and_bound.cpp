@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+#include "planner/branch_and_bound.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace planner {
+
+using exact::BoundedLp;
+using exact::Fraction;
+
+template <class T>
+typename BranchAndBound<T>::Bounds BranchAndBound<T>::Current() const {
+  return {lp_.lower, lp_.upper, lp_.bounded_above};
+}
+
+template <class T>
+void BranchAndBound<T>::Apply(const Bounds& bounds) {
+  lp_.lower = bounds.lower;
+  lp_.upper = bounds.upper;
+  lp_.bounded_above = bounds.bounded_above;
+}
+
+template <class T>
+T BranchAndBound<T>::Ceiling() const {
+  const Fraction<T> z = lp_.Objective();
+  return exact::FloorDiv(z.num, T(z.den * granularity_)) * granularity_;
+}
+
+template <class T>
+int BranchAndBound<T>::Fractional() const {
+  for (int j = 0; j < lp_.products; ++j) {
+    const Fraction<T> x = lp_.Value(j);
+    if (!exact::Divides(x.den, x.num)) return j;
+  }
+  return -1;
+}
+
+template <class T>
+bool BranchAndBound<T>::Take(std::vector<std::int64_t>& best, T& best_value) const {
+  std::vector<std::int64_t> plan(lp_.products);
+  for (int j = 0; j < lp_.products; ++j) {
+    const Fraction<T> x = lp_.Value(j);
+    if (!exact::ToInt64(T(x.num / x.den), plan[j])) return false;
+  }
+  const Fraction<T> z = lp_.Objective();
+  best = std::move(plan);
+  best_value = z.num / z.den;
+  return true;
+}
+
+template <class T>
+bool BranchAndBound<T>::Fits(const std::vector<T>& x) const {
+  for (int j = 0; j < lp_.products; ++j) {
+    if (x[j] < lp_.lower[j] || (lp_.bounded_above[j] && x[j] > lp_.upper[j])) return false;
+  }
+  for (int r = 0; r < lp_.rows; ++r) {
+    T load = 0;
+    for (int j = 0; j < lp_.products; ++j) load += lp_.a[r][j] * x[j];
+    if (load > lp_.b[r]) return false;
+  }
+  return true;
+}
+
+template <class T>
+bool BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
+  const int n = lp_.products;
+  std::vector<T> x(n);
+  for (int j = 0; j < n; ++j) {
+    const Fraction<T> v = lp_.Value(j);
+    x[j] = exact::FloorDiv(v.num, v.den);
+  }
+  if (!Fits(x)) return true;
+  // Fill up, the products that earn most first, each as far as every row and its bound allow.
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int i, int j) { return lp_.c[i] > lp_.c[j]; });
+  for (int j : order) {
+    if (sgn(lp_.c[j]) <= 0) break;
+    bool limited = lp_.bounded_above[j];
+    T room = limited ? T(lp_.upper[j] - x[j]) : T(0);
+    for (int r = 0; r < lp_.rows; ++r) {
+      if (sgn(lp_.a[r][j]) <= 0) continue;
+      T load = 0;
+      for (int k = 0; k < n; ++k) load += lp_.a[r][k] * x[k];
+      const T fits = exact::FloorDiv(T(lp_.b[r] - load), lp_.a[r][j]);
+      room = limited ? std::min(room, fits) : fits;
+      limited = true;
+    }
+    if (limited && sgn(room) > 0) x[j] += room;
+  }
+  T value = 0;
+  for (int j = 0; j < n; ++j) value += lp_.c[j] * x[j];
+  if (value <= best_value) return true;
+  std::vector<std::int64_t> plan(n);
+  for (int j = 0; j < n; ++j) {
+    if (!exact::ToInt64(x[j], plan[j])) return false;
+  }
+  best = std::move(plan);
+  best_value = value;
+  return true;
+}
+
+template <class T>
+typename BranchAndBound<T>::End BranchAndBound<T>::Dive(std::vector<std::int64_t>& best,
+                                                        T& best_value) {
+  const Bounds root = Current();
+  const exact::LpBasis basis = lp_.Basis();
+  End end = End::kProven;
+  for (int depth = 0; depth <= lp_.products; ++depth) {
+    if (Ceiling() <= best_value) break;
+    const int j = Fractional();
+    if (j < 0) {
+      if (!Take(best, best_value)) end = End::kBeyondInt64;
+      break;
+    }
+    const Fraction<T> v = lp_.Value(j);
+    lp_.upper[j] = exact::FloorDiv(v.num, v.den);
+    lp_.bounded_above[j] = true;
+    lp_.Load(lp_.Basis());
+    ++nodes_;
+    const auto status = lp_.DualSimplex();
+    if (status == BoundedLp<T>::Status::kBudgetSpent) {
+      end = End::kBudgetSpent;
+      break;
+    }
+    if (status != BoundedLp<T>::Status::kOptimal) break;
+  }
+  Apply(root);
+  lp_.Load(basis);
+  return end;
+}
+
+template <class T>
+void BranchAndBound<T>::FixByReducedProfit(const T& best_value) {
+  // A plan with k more units of a product at its bound earns at most z - |d| k, and a better
+  // plan must earn best_value + granularity.
+  const Fraction<T> z = lp_.Objective();
+  const T target = best_value + granularity_;
+  const T room = z.num - target * z.den;  // (z - target) times z.den
+  if (sgn(room) < 0) return;
+  for (int j = 0; j < lp_.products; ++j) {
+    if (lp_.PositionOf(j) >= 0) continue;
+    const Fraction<T> d = lp_.Reduced(j);
+    if (sgn(d.num) == 0) continue;
+    const bool up = lp_.Basis().at_upper[j];
+    if (up ? sgn(d.num) < 0 : sgn(d.num) > 0) continue;  // not dual feasible: no claim
+    const T magnitude = sgn(d.num) < 0 ? T(-d.num) : d.num;
+    const T steps = exact::FloorDiv(T(room * d.den), T(z.den * magnitude));
+    if (up) {
+      lp_.lower[j] = std::max(lp_.lower[j], T(lp_.upper[j] - steps));
+    } else if (!lp_.bounded_above[j] || lp_.lower[j] + steps < lp_.upper[j]) {
+      lp_.upper[j] = lp_.lower[j] + steps;
+      lp_.bounded_above[j] = true;
+    }
+  }
+  lp_.Load(lp_.Basis());
+}
+
+template <class T>
+typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>& best,
+                                                       T& best_value) {
+  ++nodes_;
+  switch (lp_.Optimise()) {
+    case BoundedLp<T>::Status::kBudgetSpent:
+      return End::kBudgetSpent;
+    case BoundedLp<T>::Status::kUnbounded:
+      return End::kUnbounded;
+    case BoundedLp<T>::Status::kInfeasible:
+      return End::kProven;
+    case BoundedLp<T>::Status::kOptimal:
+      break;
+  }
+  if (Ceiling() <= best_value) return End::kProven;
+  if (!Round(best, best_value)) return End::kBeyondInt64;
+  if (const End dived = Dive(best, best_value); dived != End::kProven) return dived;
+  FixByReducedProfit(best_value);
+
+  struct Node {
+    Bounds bounds;
+    exact::LpBasis basis;
+  };
+  std::vector<Node> stack{{Current(), lp_.Basis()}};
+  bool root = true;
+  while (!stack.empty()) {
+    Node node = std::move(stack.back());
+    stack.pop_back();
+    if (!root) {
+      Apply(node.bounds);
+      lp_.Load(node.basis);
+      ++nodes_;
+      const auto status = lp_.DualSimplex();
+      if (status == BoundedLp<T>::Status::kBudgetSpent) return End::kBudgetSpent;
+      if (status == BoundedLp<T>::Status::kInfeasible) continue;
+    }
+    root = false;
+    if (Ceiling() <= best_value) continue;
+    const int j = Fractional();
+    if (j < 0) {
+      if (!Take(best, best_value)) return End::kBeyondInt64;
+      continue;
+    }
+    const Fraction<T> v = lp_.Value(j);
+    const T down = exact::FloorDiv(v.num, v.den);
+    Node lower_branch{Current(), lp_.Basis()};
+    lower_branch.bounds.upper[j] = down;
+    lower_branch.bounds.bounded_above[j] = true;
+    Node upper_branch{Current(), lp_.Basis()};
+    upper_branch.bounds.lower[j] = down + 1;
+    stack.push_back(std::move(lower_branch));
+    stack.push_back(std::move(upper_branch));  // the larger quantity first
+  }
+  return End::kProven;
+}
+
+template class BranchAndBound<exact::Int>;
+template class BranchAndBound<mpz_class>;
+
+}  // namespace planner

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "exact/bounded_lp.h"
+
+namespace planner {
+
+// Branch and bound for whole quantities over the engine's programme. Each branch is a bound
+// change; its relaxation is solved by the dual simplex from its parent's basis, and nothing of
+// it outlives its node. Depth first, on the lowest product whose quantity is fractional, the
+// larger quantity first.
+template <class T>
+class BranchAndBound {
+ public:
+  enum class End {
+    kProven,       // nothing better than best exists
+    kUnbounded,    // the relaxation has no bound
+    kBudgetSpent,  // the work meter's budget ran out
+    kBeyondInt64,  // a better whole plan has a quantity beyond 64 bits
+  };
+
+  // lp holds the programme with its root bounds and a regular starting basis. Every whole
+  // plan's objective value is a multiple of granularity.
+  BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes)
+      : lp_(lp), granularity_(std::move(granularity)), nodes_(nodes) {}
+
+  // Improves best, whose objective value is best_value, as far as it can.
+  End Run(std::vector<std::int64_t>& best, T& best_value);
+
+ private:
+  struct Bounds {
+    std::array<T, exact::LpBasis::kMaxProducts> lower, upper;
+    std::array<bool, exact::LpBasis::kMaxProducts> bounded_above;
+  };
+  Bounds Current() const;
+  void Apply(const Bounds& bounds);
+  // The best objective a whole plan below the current node can have.
+  T Ceiling() const;
+  // The first product whose value is fractional; -1 when all are whole.
+  int Fractional() const;
+  // Takes the current (whole) solution when it beats best. False when it does not fit 64 bits.
+  bool Take(std::vector<std::int64_t>& best, T& best_value) const;
+  bool Fits(const std::vector<T>& x) const;
+  // A good plan early: the root's values rounded down and filled up greedily, then a dive
+  // that rounds fractional quantities down until the relaxation's plan is whole.
+  bool Round(std::vector<std::int64_t>& best, T& best_value);
+  End Dive(std::vector<std::int64_t>& best, T& best_value);
+  // Bounds that a better plan must keep, from the root's reduced profits.
+  void FixByReducedProfit(const T& best_value);
+
+  exact::BoundedLp<T>& lp_;
+  T granularity_;
+  int& nodes_;
+};
+
+extern template class BranchAndBound<exact::Int>;
+extern template class BranchAndBound<mpz_class>;
+
+}  // namespace planner

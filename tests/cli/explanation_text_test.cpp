@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// How the explanation words a search that ran out of work, in text and in JSON.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/explanation_text.h"
+
+namespace {
+
+planner::PlanExplanation StoppedSearch(mpq_class best_profit) {
+  planner::PlanExplanation e;
+  e.plan = {18, 12};
+  e.plan_profit = 114;
+  e.lp_optimum = exact::Fraction<mpz_class>{475, 4};
+  e.best_whole.outcome = planner::WholePlanSearch::Outcome::kNodeLimit;
+  e.best_whole.proven = false;
+  e.best_whole.plan = {19, 12};
+  e.best_whole.profit = best_profit;
+  return e;
+}
+
+TEST(ExplanationOfAStoppedSearch, TextGivesTheBestPlanFoundAndSaysItIsNotProven) {
+  EXPECT_THAT(cli::ExplanationText(StoppedSearch(117), ','),
+              testing::EndsWith("Лучший найденный план в целых единицах: 19, 12 (прибыль 117,00, "
+                                "на 3,00 больше); поиск остановлен на пределе работы, и не "
+                                "доказано, что лучше нет.\n"));
+  EXPECT_THAT(cli::ExplanationText(StoppedSearch(114), ','),
+              testing::EndsWith("Плана в целых единицах выгоднее этого поиск не нашёл, но он "
+                                "остановлен на пределе работы, и не доказано, что такого нет.\n"));
+}
+
+TEST(ExplanationOfAStoppedSearch, JsonHoldsThePlanFoundAndIsNotProven) {
+  const nlohmann::json j = nlohmann::json::parse(cli::ExplanationJson(StoppedSearch(117)));
+  EXPECT_EQ(j["best_whole_search"], "node_limit");
+  EXPECT_EQ(j["best_whole_proven"], false);
+  EXPECT_EQ(j["best_whole_plan"], nlohmann::json({19, 12}));
+  EXPECT_EQ(j["best_whole_profit"], 117.0);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+// The best whole-unit plan against brute force on small grids, on hand-built ties, on an
+// equal-ratio knapsack, and at the edges of its work budget.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "planner/best_whole_plan.h"
+#include "runtime/decimal_separator.h"
+#include "solver/solve_run.h"
+#include "support/text_grid.h"
+
+namespace {
+
+using planner::WholePlanSearch;
+using testing_support::ProductTexts;
+using testing_support::RecordedMessages;
+using testing_support::TextGrid;
+
+struct Solved {
+  exact::ExactProblem problem;
+  WholePlanSearch search;
+};
+
+Solved SearchGrid(const std::vector<ProductTexts>& products,
+                  std::int64_t budget = planner::kWholePlanWorkBudget) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(products);
+  RecordedMessages messages;
+  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  exact::ExactProblem problem = run.plan.Problem();
+  WholePlanSearch search = planner::BestWholePlan(problem, run.plan.exact, run.quantities, budget);
+  return {std::move(problem), std::move(search)};
+}
+
+// Every whole plan within each product's smallest figure, the best profit first, then the most
+// of product 1, of product 2, and so on.
+std::vector<std::int64_t> BruteForce(const exact::ExactProblem& problem, int top) {
+  const int n = problem.products;
+  std::vector<std::int64_t> plan(n, 0), best;
+  mpq_class best_profit;
+  std::function<void(int)> visit = [&](int i) {
+    if (i == n) {
+      if (!exact::PlanFits(problem, plan)) return;
+      const mpq_class profit = exact::PlanProfit(problem, plan);
+      if (best.empty() || profit > best_profit || (profit == best_profit && plan > best)) {
+        best = plan;
+        best_profit = profit;
+      }
+      return;
+    }
+    for (plan[i] = 0; plan[i] <= top; ++plan[i]) visit(i + 1);
+    plan[i] = 0;
+  };
+  visit(0);
+  return best;
+}
+
+TEST(BestWholePlan, MatchesBruteForceOnSmallGrids) {
+  std::mt19937_64 random(20261218);
+  const char* const figures[] = {"0", "2", "3", "4", "5", "6", "8", "10", "12", "2,5", "7,5"};
+  const char* const profits[] = {"0", "1", "2", "3", "3", "5", "1,5", "2,25"};
+  int checked = 0, improved = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = 1 + static_cast<int>(random() % 3);
+    std::vector<ProductTexts> products;
+    for (int i = 0; i < n; ++i) {
+      // Each product passes through its line, so that every quantity is bounded by 12.
+      products.push_back({profits[random() % std::size(profits)],
+                          figures[random() % std::size(figures)],
+                          figures[random() % std::size(figures)],
+                          figures[1 + random() % (std::size(figures) - 1)]});
+    }
+    const Solved solved = SearchGrid(products);
+    ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound) << "trial " << trial;
+    EXPECT_TRUE(solved.search.proven);
+    EXPECT_EQ(solved.search.plan, BruteForce(solved.problem, 12)) << "trial " << trial;
+    EXPECT_EQ(solved.search.profit, exact::PlanProfit(solved.problem, solved.search.plan));
+    ++checked;
+    improved += solved.search.nodes > 1;
+  }
+  EXPECT_EQ(checked, 300);
+  EXPECT_GT(improved, 30);  // searches that had to branch, not only read the root
+}
+
+struct TieCase {
+  const char* name;
+  std::vector<ProductTexts> products;
+  std::vector<std::int64_t> report;
+  std::vector<std::int64_t> best;
+};
+
+void PrintTo(const TieCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BestWholePlanTies : public testing::TestWithParam<TieCase> {};
+
+TEST_P(BestWholePlanTies, TheLexicographicallyLargestOfTheBestPlansIsChosen) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(GetParam().products);
+  RecordedMessages messages;
+  EXPECT_EQ(solver::SolveRun(grid, messages).quantities, GetParam().report);
+  const Solved solved = SearchGrid(GetParam().products);
+  ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound);
+  EXPECT_EQ(solved.search.plan, GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, BestWholePlanTies,
+    testing::Values(
+        // Any split of ten units earns 10: the report's float run entered product 2, and the
+        // best whole-unit plan gives product 1 all of them.
+        TieCase{.name = "EqualProductsShareAShop",
+                .products = {{"1", "10", "0", "0"}, {"1", "10", "0", "0"}},
+                .report = {0, 10},
+                .best = {10, 0}},
+        // The fractional optimum is 18.75 and 12.5; the report truncates it to 18 and 12 (profit
+        // 114), and 19 and 12 still fit both shops and earn 117.
+        TieCase{.name = "TruncationLosesAUnit",
+                .products = {{"3", "25", "50", "40"}, {"5", "50", "20", "25"}},
+                .report = {18, 12},
+                .best = {19, 12}},
+        TieCase{.name = "LaterProductEarnsMore",
+                .products = {{"2", "10", "0", "0"}, {"3", "10", "0", "0"}},
+                .report = {0, 10},
+                .best = {0, 10}},
+        // Three products earn 1 per per cent of stamping; product 1 takes all it can (its line
+        // holds it at 40), product 2 the rest.
+        TieCase{.name = "EqualRatiosFillInProductOrder",
+                .products = {{"1", "100", "0", "40"}, {"2", "50", "0", "0"}, {"4", "25", "0", "0"}},
+                .report = {0, 0, 25},
+                .best = {40, 30, 0}},
+        // The report truncates 8/3 of each to 2 and 2 (profit 8); 3 and 2 and also 2 and 3 fit
+        // both shops and earn 10.
+        TieCase{.name = "MixesOfEqualProfit",
+                .products = {{"2", "4", "8", "0"}, {"2", "8", "4", "0"}},
+                .report = {2, 2},
+                .best = {3, 2}},
+        // A product that earns nothing gets what room is left at the best profit.
+        TieCase{.name = "ZeroProfitTakesTheRest",
+                .products = {{"3", "10", "0", "0"}, {"0", "0", "20", "0"}},
+                .report = {10, 0},
+                .best = {10, 20}},
+        // The fractional optimum lies between whole plans of equal profit on either side.
+        TieCase{.name = "FractionalOptimumBetweenTies",
+                .products = {{"1", "2,5", "0", "0"}, {"1", "0", "2,5", "0"}},
+                .report = {2, 2},
+                .best = {2, 2}}),
+    [](const testing::TestParamInfo<TieCase>& info) { return info.param.name; });
+
+// Every product earns 1 047,29 per 100 % of stamping; every profit is even, so 104 728 is the
+// best, and the first product alone earns it.
+std::vector<ProductTexts> KnapsackGrid() {
+  const char* const profit[] = {"2", "4", "8", "10", "16", "20", "32", "40", "50", "64"};
+  const char* const stamping[] = {"52364,5", "26182,25",   "13091,125", "10472,9", "6545,5625",
+                                  "5236,45", "3272,78125", "2618,225",  "2094,58", "1636,390625"};
+  std::vector<ProductTexts> products;
+  for (int i = 0; i < 10; ++i) products.push_back({profit[i], stamping[i], "0", "0"});
+  return products;
+}
+
+TEST(BestWholePlan, ProvesTheEqualRatioKnapsackWithinASmallPartOfItsBudget) {
+  const Solved solved = SearchGrid(KnapsackGrid());
+  ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound);
+  EXPECT_TRUE(solved.search.proven);
+  EXPECT_EQ(solved.search.profit, 104728);
+  EXPECT_THAT(solved.search.plan, testing::ElementsAre(52364, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_LT(solved.search.work, planner::kWholePlanWorkBudget / 100);
+}
+
+TEST(BestWholePlan, TheSearchIsTheSameEveryTime) {
+  const Solved first = SearchGrid(KnapsackGrid(), 5000);
+  const Solved second = SearchGrid(KnapsackGrid(), 5000);
+  EXPECT_EQ(first.search.plan, second.search.plan);
+  EXPECT_EQ(first.search.work, second.search.work);
+  EXPECT_EQ(first.search.nodes, second.search.nodes);
+}
+
+TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
+  RecordedMessages messages;
+  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  const exact::ExactProblem problem = run.plan.Problem();
+  const planner::WholePlanSearch search =
+      planner::BestWholePlan(problem, run.plan.exact, run.quantities, /*work_budget=*/1);
+  EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kNodeLimit);
+  EXPECT_FALSE(search.proven);
+  EXPECT_GT(search.work, 1);
+  ASSERT_TRUE(exact::PlanFits(problem, search.plan));
+  EXPECT_EQ(search.profit, exact::PlanProfit(problem, search.plan));
+  EXPECT_GE(search.profit, exact::PlanProfit(problem, run.quantities));
+}
+
+TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid{{"3", "0", "0", "0"}};
+  RecordedMessages messages;
+  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  EXPECT_EQ(planner::BestWholePlan(run.plan.Problem(), run.plan.exact, run.quantities).outcome,
+            planner::WholePlanSearch::Outcome::kUnbounded);
+}
+
+}  // namespace
