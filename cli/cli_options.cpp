@@ -22,7 +22,7 @@ const char kUsage[] =
     "  --format=json          вместо текста - один объект JSON с теми же сведениями\n"
     "  --steps                перед отчётом - каждая симплекс-таблица расчёта с ведущими\n"
     "                         столбцом, строкой и отношением каждого шага\n"
-    "  --write-lp ФАЙЛ_LP     записать задачу в формате CPLEX LP\n"
+    "  --write-lp ФАЙЛ_LP     записать задачу в формате CPLEX LP (- : на стандартный вывод)\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
     "  --                     конец параметров: следующий аргумент - имя файла\n"
@@ -97,6 +97,11 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
   if (write_lp_next) throw UsageError("после --write-lp нужно имя файла");
   if (options.write_lp && options.write_lp->empty()) {
     throw UsageError("после --write-lp нужно имя файла");
+  }
+  if (options.json && options.write_lp == "-") {
+    throw UsageError(
+        "--write-lp - выводит задачу на стандартный вывод и не сочетается с "
+        "--format=json");
   }
   if (options.json && options.steps) {
     throw UsageError("--steps выводит текст и не сочетается с --format=json");

@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/explanation_text.h"
+#include "cli/file_replacement.h"
 #include "cli/grid_input.h"
 #include "cli/input_reading.h"
 #include "cli/output.h"
@@ -52,22 +53,17 @@ class DiscardedMessages final : public solver::MessageOperation {
   void Show(std::string_view) override {}
 };
 
-// Writes the programme in CPLEX LP format; false, with the reason on standard error, when the
-// file cannot be written.
+// Writes the programme in CPLEX LP format ("-": to standard output, after everything else);
+// false, with the reason on standard error, when the file cannot be written.
 bool WriteLpFile(const std::string& path, const exact::ExactProblem& problem) {
   const std::string text = planner::CplexLpText(problem);
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  int error = errno;
-  if (file != nullptr && std::fclose(file) != 0 && written) {
-    written = false;
-    error = errno;
+  if (path == "-") {
+    WriteStandardOutput(text);
+    return true;
   }
-  if (!written) {
-    WriteStandardError(kProgram + TerminalSafe(path) + ": " + std::strerror(error) + "\n");
-  }
-  return written;
+  const std::string reason = ReplaceFile(path, text);
+  if (!reason.empty()) WriteStandardError(kProgram + TerminalSafe(path) + ": " + reason + "\n");
+  return reason.empty();
 }
 
 // A failure's text as the error box would show it; a cell's text is shortened and escaped, since
@@ -80,6 +76,12 @@ std::string FailureText(const platform::Exception& failure) {
 }
 
 int Solve(const CliOptions& options) {
+  if (options.write_lp && *options.write_lp != "-" &&
+      SameFile(*options.write_lp, options.input == "-" ? "" : options.input)) {
+    WriteStandardError(kProgram + TerminalSafe(*options.write_lp) +
+                       ": файл задачи LP совпадает с входным файлом\n");
+    return kExitBadInput;
+  }
   GridInput grid;
   try {
     grid = ReadGrid(options.input);
@@ -102,9 +104,6 @@ int Solve(const CliOptions& options) {
         solver::kPivotLimit, options.steps ? &steps : nullptr);
     if (!options.write_lp && !options.explain && !options.json) return kExitReport;
     const exact::ExactProblem problem = run.plan.Problem();
-    if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) {
-      return kExitFailure;
-    }
     if (options.explain || options.json) {
       const planner::PlanExplanation explanation =
           planner::ExplainPlan(problem, run.plan.exact, run.quantities);
@@ -112,6 +111,7 @@ int Solve(const CliOptions& options) {
                               ? ExplanationJson(explanation)
                               : "\n" + ExplanationText(explanation, platform::DecimalSeparator()));
     }
+    if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) return kExitFailure;
   } catch (const platform::Exception& e) {
     WriteStandardError(FailureText(e) + "\n");
     return kExitFailure;

@@ -67,6 +67,16 @@ std::string ExplanationText(const planner::PlanExplanation& e, char separator) {
     case WholePlanSearch::Outcome::kUnbounded:
       break;
   }
+  // At the best profit some quantities are not bounded by what they earn: the plan keeps the
+  // value the profit search found for them.
+  for (int product : e.best_whole.unbounded_products) {
+    text += "При наибольшей прибыли изделие " + std::to_string(product) +
+            " можно выпускать сколько угодно без потери прибыли.\n";
+  }
+  for (int product : e.best_whole.beyond_int64_products) {
+    text += "При наибольшей прибыли изделий " + std::to_string(product) +
+            " можно выпускать больше 9223372036854775807 шт. без потери прибыли.\n";
+  }
   return text;
 }
 
@@ -90,6 +100,7 @@ std::string ExplanationJson(const planner::PlanExplanation& e) {
                            : "node_limit";
   const json document = {
       {"unbounded", e.unbounded},
+      {"unbounded_products", e.growing_products},
       {"plan", e.plan},
       {"plan_profit", NearestDouble(e.plan_profit)},
       {"lp_optimum", e.lp_optimum ? json(NearestDouble(*e.lp_optimum)) : json(nullptr)},
@@ -98,6 +109,8 @@ std::string ExplanationJson(const planner::PlanExplanation& e) {
       {"best_whole_profit", known ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
       {"best_whole_search", search},
       {"best_whole_proven", e.best_whole.proven},
+      {"best_whole_unbounded_products", e.best_whole.unbounded_products},
+      {"best_whole_beyond_int64_products", e.best_whole.beyond_int64_products},
       {"best_whole_nodes", e.best_whole.nodes},
   };
   return document.dump(2) + "\n";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "planner/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,12 +33,13 @@ std::string WithPoint(const mpz_class& digits, int decimals, char separator) {
 }  // namespace
 
 std::string DecimalText(const mpq_class& value, char separator) {
-  int decimals = 0;
-  mpz_class scaled = value.get_num();
-  while (decimals < 30 && !mpz_divisible_p(scaled.get_mpz_t(), value.get_den_mpz_t())) {
-    scaled *= 10;
-    ++decimals;
-  }
+  // A denominator 2^a 5^b ends after max(a, b) decimals; any other never does.
+  const mpz_class& den = value.get_den();
+  const mp_bitcnt_t twos = mpz_scan1(den.get_mpz_t(), 0);
+  mpz_class rest = den >> twos;
+  const mpz_class five = 5;
+  const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
+  const int decimals = rest == 1 ? static_cast<int>(std::max(twos, fives)) : 30;
   std::string text =
       WithPoint(ScaledRounded(value.get_num(), value.get_den(), decimals), decimals, separator);
   if (decimals > 0) {

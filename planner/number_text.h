@@ -9,8 +9,9 @@
 
 namespace planner {
 
-// A rational in decimal: exactly where its denominator has no prime factor but 2 and 5, else
-// to 30 decimals rounded to nearest; no trailing zeros.
+// A rational in decimal: exactly, however many decimals that takes, where its denominator has no
+// prime factor but 2 and 5 (every figure typed as a decimal); else to 30 decimals rounded to
+// nearest. No trailing zeros.
 std::string DecimalText(const mpq_class& value, char separator = '.');
 
 // A rational rounded to nearest (halves away from zero) with exactly `decimals` decimals.

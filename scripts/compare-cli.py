@@ -9,11 +9,16 @@ digit strings, exponents, negative figures, zeros) and constructed (figures that
 run to a singular or infeasible final basis, a false "2", long tails equal as doubles, whole parts
 beyond 64 bits, degenerate ties).
 
-Usage: scripts/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J]
+With --search-changed, the best whole-unit plan's search is known to differ in its bookkeeping:
+best_whole_nodes and best_whole_proven are left out of the JSON, and a grid where either side's
+search stopped at its limit (or the old one failed inside it) is counted apart, not compared.
+
+Usage: scripts/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J] [--search-changed]
 """
 import argparse
 import collections
 import concurrent.futures
+import json
 import os
 import random
 import subprocess
@@ -125,8 +130,41 @@ def run(cli, options, grid_file, lp_file):
     return (done.returncode, done.stdout, done.stderr, lp)
 
 
+SEARCH_STOPPED = ("поиск превысил".encode(), "пределе работы".encode(), b'"node_limit"')
+
+
+def search_verdict(name, a, b):
+    """For --search-changed: 'limit' where a search stopped, else whether a and b agree."""
+    if name not in ("--explain", "--format=json"):
+        return None
+    if any(mark in side[1] for side in (a, b) for mark in SEARCH_STOPPED):
+        return "limit"
+    if a[0] != 0 and b[0] == 0 and a[1] and a[2]:
+        return "old raised in search"
+    if name == "--format=json" and a[0] == b[0] == 0:
+        left, right = json.loads(a[1]), json.loads(b[1])
+        for key in ("best_whole_nodes", "best_whole_proven"):
+            left.pop(key, None)
+            right.pop(key, None)
+        if left == right and a[2] == b[2]:
+            return "same"
+        return "nearer double" if close(left, right) else "differs"
+    return None
+
+
+def close(left, right):
+    """Equal but for numbers within a relative 1e-12: the new side rounds exactly."""
+    if isinstance(left, dict) and isinstance(right, dict):
+        return left.keys() == right.keys() and all(close(left[k], right[k]) for k in left)
+    if isinstance(left, list) and isinstance(right, list):
+        return len(left) == len(right) and all(close(x, y) for x, y in zip(left, right))
+    if isinstance(left, float) and isinstance(right, float):
+        return abs(left - right) <= 1e-12 * max(abs(left), abs(right))
+    return left == right
+
+
 def compare(job):
-    index, kind, text, old, new, folder = job
+    index, kind, text, old, new, folder, search_changed = job
     grid_file = os.path.join(folder, "grid-%d.tsv" % index)
     with open(grid_file, "w") as f:
         f.write(text)
@@ -138,8 +176,11 @@ def compare(job):
         a = run(old, options, grid_file, os.path.join(folder, "old-%d.lp" % index) if lp else None)
         b = run(new, options, grid_file, os.path.join(folder, "new-%d.lp" % index) if lp else None)
         name = "lp" if lp else (options[0] if options else "report")
+        verdict = search_verdict(name, a, b) if search_changed and "timeout" not in (a[0], b[0]) else None
         if a == ("timeout",) or b == ("timeout",):
             outcome.append((name, "timeout"))
+        elif verdict is not None:
+            outcome.append((name, verdict))
         elif a != b:
             outcome.append((name, "differs"))
         else:
@@ -158,6 +199,7 @@ def main():
     parser.add_argument("--grids", type=int, default=100000)
     parser.add_argument("--seed", type=int, default=20261216)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--search-changed", action="store_true")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     makers = [("realistic", realistic), ("messy", messy), ("constructed", constructed)]
@@ -168,7 +210,7 @@ def main():
             for index in range(args.grids):
                 kind, make = makers[index % 3]
                 products = make(rng, rng.randint(1, 10))[:10] or realistic(rng, 1)
-                yield (index, kind, grid_text(products), args.old, args.new, folder)
+                yield (index, kind, grid_text(products), args.old, args.new, folder, args.search_changed)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             for index, kind, text, outcome in pool.map(compare, jobs(), chunksize=16):
                 counts[kind, "grids"] += 1

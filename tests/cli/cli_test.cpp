@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -49,6 +51,7 @@ struct Spawn {
   bool input_closed = false;
   Output output = Output::kFile;
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
+  long file_size_limit = -1;  // bytes a file may grow to (RLIMIT_FSIZE), where set
 };
 
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additions) {
@@ -107,6 +110,16 @@ CliResult RunCli(const Spawn& spawn) {
   std::vector<std::string> env_text = EnvironmentWith(spawn.environment);
   // With the reader gone, SIGPIPE is ignored (the child inherits that), so writes fail instead.
   const auto previous = signal(SIGPIPE, spawn.output == Output::kReaderGone ? SIG_IGN : SIG_DFL);
+  // A file-size limit makes a write fail as a full disk would (EFBIG, SIGXFSZ ignored); the child
+  // inherits both.
+  rlimit file_size{};
+  getrlimit(RLIMIT_FSIZE, &file_size);
+  const auto previous_xfsz = signal(SIGXFSZ, spawn.file_size_limit >= 0 ? SIG_IGN : SIG_DFL);
+  if (spawn.file_size_limit >= 0) {
+    rlimit limited = file_size;
+    limited.rlim_cur = static_cast<rlim_t>(spawn.file_size_limit);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
 
   CliResult result;
   pid_t pid;
@@ -117,6 +130,8 @@ CliResult RunCli(const Spawn& spawn) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   signal(SIGPIPE, previous);
+  setrlimit(RLIMIT_FSIZE, &file_size);
+  signal(SIGXFSZ, previous_xfsz);
   if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   posix_spawn_file_actions_destroy(&actions);
   result.out = ReadFile(folder / "out");
@@ -499,6 +514,85 @@ TEST(CliWriteLp, WritesTheProgrammeInWholeCoefficients) {
   EXPECT_EQ(unwritable.err, "prodplan-cli: /nonexistent/p.lp: No such file or directory\n");
 }
 
+// A scratch folder of the test's own, removed with it.
+struct ScratchFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("prodplan-lp-folder-" + std::to_string(getpid()));
+  ScratchFolder() { std::filesystem::create_directories(path); }
+  ~ScratchFolder() { std::filesystem::remove_all(path); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST(CliWriteLp, AFailedWriteLeavesTheOldFileAsItWasAndNoTemporaryFile) {
+  ScratchFolder folder;
+  const std::filesystem::path lp = folder.path / "plan.lp";
+  std::ofstream(lp) << "old programme\n";
+  // Room for the report on standard output, not for the LP text.
+  const CliResult r = RunCli(Spawn{
+      .arguments = {"--write-lp", lp.string()}, .input = kTwoProducts, .file_size_limit = 120});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "prodplan-cli: " + lp.string() + ": File too large\n");
+  EXPECT_EQ(ReadFile(lp), "old programme\n");
+  EXPECT_THAT(folder.Names(), testing::ElementsAre("plan.lp"));
+}
+
+TEST(CliWriteLp, ReplacesAFileWholeAndKeepsItsPermissions) {
+  ScratchFolder folder;
+  const std::filesystem::path lp = folder.path / "plan.lp";
+  std::ofstream(lp) << "old programme\n";
+  std::filesystem::permissions(lp, std::filesystem::perms::owner_read |
+                                       std::filesystem::perms::owner_write |
+                                       std::filesystem::perms::group_read);
+  EXPECT_EQ(RunCli({"--write-lp", lp.string()}, kTwoProducts).status, 0);
+  EXPECT_THAT(ReadFile(lp), testing::StartsWith("\\ prodplan: 2 products"));
+  EXPECT_EQ(std::filesystem::status(lp).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_THAT(folder.Names(), testing::ElementsAre("plan.lp"));
+}
+
+TEST(CliWriteLp, RefusesToWriteOverTheInput) {
+  ScratchFolder folder;
+  const std::filesystem::path grid = folder.path / "grid.tsv";
+  std::ofstream(grid) << kTwoProducts;
+  const CliResult named = RunCli({"--write-lp", grid.string(), grid.string()}, "");
+  EXPECT_EQ(named.status, 2);
+  EXPECT_EQ(named.err,
+            "prodplan-cli: " + grid.string() + ": файл задачи LP совпадает с входным файлом\n");
+  EXPECT_EQ(ReadFile(grid), kTwoProducts);
+  // The same file through a second name is the same file.
+  const std::filesystem::path link = folder.path / "link.tsv";
+  std::filesystem::create_hard_link(grid, link);
+  EXPECT_EQ(RunCli({"--write-lp", link.string(), grid.string()}, "").status, 2);
+  EXPECT_EQ(ReadFile(grid), kTwoProducts);
+}
+
+TEST(CliWriteLp, DashIsStandardOutputAndOtherFilesAreWrittenInPlace) {
+  const CliResult dash = RunCli({"--write-lp", "-"}, kTwoProducts);
+  EXPECT_EQ(dash.status, 0) << dash.err;
+  EXPECT_THAT(dash.out,
+              testing::StartsWith("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n\\ prodplan"));
+  EXPECT_THAT(dash.out, testing::EndsWith("End\n"));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+  const CliResult device = RunCli({"--write-lp", "/dev/null"}, kTwoProducts);
+  EXPECT_EQ(device.status, 0) << device.err;
+}
+
+TEST(CliWriteLp, ProfitsAreWrittenExactlyAsTyped) {
+  const CliResult r = RunCli({"--write-lp", "-", "--decimal-separator=,"},
+                             "1e-40\t5,125\n25\t50\n50\t20\n40\t-\n-\t25\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, testing::HasSubstr(
+                         " profit: 0.0000000000000000000000000000000000000001 x1 + 5.125 x2\n"));
+}
+
 struct NewOptionCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -531,6 +625,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "1\n0\n0\n1e-320\n",
                                   1,
                                   "Floating point overflow."},
+                    NewOptionCase{"WriteLpToStandardOutputWithJson",
+                                  {"--format=json", "--write-lp", "-"},
+                                  "",
+                                  2,
+                                  "prodplan-cli: --write-lp - выводит задачу на стандартный вывод "
+                                  "и не сочетается с --format=json"},
                     NewOptionCase{"WriteLpWithoutFile",
                                   {"--write-lp"},
                                   "",
