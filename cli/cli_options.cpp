@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli_options.h"
 
+#include "runtime/decimal_separator.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -36,10 +38,7 @@ namespace {
 constexpr std::string_view kSeparatorOption = "--decimal-separator=";
 
 bool UsableSeparator(std::string_view value) {
-  if (value.size() != 1) return false;
-  const unsigned char c = static_cast<unsigned char>(value[0]);
-  // Anything that the number forms already give a meaning to would make texts ambiguous.
-  return c > ' ' && c < 0x7F && std::strchr("+-eE0123456789", c) == nullptr;
+  return value.size() == 1 && platform::IsUsableDecimalSeparator(value[0]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/explanation_text.h"
+#include "cli/failure_location.h"
 #include "cli/file_replacement.h"
 #include "cli/grid_input.h"
 #include "cli/input_reading.h"
@@ -113,7 +114,7 @@ int Solve(const CliOptions& options) {
     }
     if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) return kExitFailure;
   } catch (const platform::Exception& e) {
-    WriteStandardError(FailureText(e) + "\n");
+    WriteStandardError(kProgram + FailureLocation(grid) + FailureText(e) + "\n");
     return kExitFailure;
   }
   return kExitReport;

@@ -82,7 +82,14 @@ void GridReader::EndLine() {
     ++trailing_empty_lines_;  // AddCharacter let nothing else through
     return;
   }
-  if (grid_.rows.empty()) grid_.products = static_cast<int>(line_.size());
+  if (grid_.rows.empty()) {
+    // An empty first line is no grid of one product with an empty profit: it is out of place.
+    if (line_.size() == 1 && line_[0].empty()) {
+      Fail(1, "строка пуста, ожидалась строка прибыли: от 1 до " + Count(solver::kMaxProducts) +
+                  " ячеек через табуляцию");
+    }
+    grid_.products = static_cast<int>(line_.size());
+  }
   if (line_.size() != static_cast<std::size_t>(grid_.products)) {
     Fail(LineNumber(), "ячеек " + Count(line_.size()) + ", ожидалось " + Count(grid_.products));
   }

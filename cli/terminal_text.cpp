@@ -8,12 +8,31 @@ namespace cli {
 
 namespace {
 
-// The length of the UTF-8 sequence at the start of text, or 0 when it is not one.
-std::size_t Utf8Length(std::string_view text) {
+// The characters of Unicode's general category Cf (format), as of Unicode 15: invisible, they can
+// make a message read other than the input holds (a byte order mark, the bidirectional controls).
+constexpr std::uint32_t kFormatCharacters[][2] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+bool IsFormatCharacter(std::uint32_t code) {
+  for (const auto& range : kFormatCharacters) {
+    if (code >= range[0] && code <= range[1]) return true;
+  }
+  return false;
+}
+
+// The length of the UTF-8 sequence at the start of text, or 0 when it is not one; its code
+// point goes to code.
+std::size_t Utf8Length(std::string_view text, std::uint32_t& code) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   std::size_t length = 0;
-  std::uint32_t code = 0;
+  code = lead;
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
@@ -57,10 +76,16 @@ std::string TerminalSafe(std::string_view text, std::size_t max_characters) {
     }
     ++characters;
     const unsigned char lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = Utf8Length(text);
+    std::uint32_t code = 0;
+    const std::size_t length = Utf8Length(text, code);
     if (length == 0 || lead < 0x20 || lead == 0x7F) {
       AppendEscaped(out, lead);
       text.remove_prefix(1);
+    } else if (IsFormatCharacter(code)) {
+      char escaped[16];
+      std::snprintf(escaped, sizeof escaped, "\\u{%04X}", static_cast<unsigned>(code));
+      out += escaped;
+      text.remove_prefix(length);
     } else if (lead == '\\') {
       out += "\\\\";
       text.remove_prefix(1);

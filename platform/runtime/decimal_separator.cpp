@@ -32,13 +32,20 @@ void SetDecimalSeparator(char separator) {
   g_separator = separator;
 }
 
+bool IsUsableDecimalSeparator(char separator) {
+  const unsigned char c = static_cast<unsigned char>(separator);
+  return c > ' ' && c < 0x7F && std::strchr("+-eE0123456789", c) == nullptr;
+}
+
 char LocaleDecimalSeparator() {
   // A private locale object: the process-wide locale, which other libraries may set, is untouched.
   locale_t numeric = newlocale(LC_NUMERIC_MASK, NumericLocaleName(), static_cast<locale_t>(0));
   if (numeric == static_cast<locale_t>(0)) return '.';
   const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
   char separator = '.';
-  if (radix != nullptr && std::strlen(radix) == 1) separator = radix[0];
+  if (radix != nullptr && std::strlen(radix) == 1 && IsUsableDecimalSeparator(radix[0])) {
+    separator = radix[0];
+  }
   freelocale(numeric);
   return separator;
 }

@@ -7,8 +7,12 @@ namespace platform {
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
+// False for a character that the number forms already give a meaning to (a digit, an exponent
+// letter, a sign), a blank or a control: as a separator it would make texts ambiguous.
+bool IsUsableDecimalSeparator(char separator);
+
 // The separator of the user's numeric locale, as named by LC_ALL, LC_NUMERIC or LANG (the first
-// one set wins); '.' when the locale is unknown or gives no single-byte separator.
+// one set wins); '.' when the locale is unknown or gives no single-byte separator that is usable.
 char LocaleDecimalSeparator();
 
 // Called once at start-up by each program entry.

@@ -214,19 +214,23 @@ TEST(Cli, DecimalSeparatorComesFromTheLocaleUnlessSet) {
   EXPECT_EQ(RunCli({}, grid).out, "Изделий №1 : 33 шт.\n") << "C locale: full stop";
   const CliResult comma = RunCli({"--decimal-separator=,"}, grid);
   EXPECT_EQ(comma.status, 1);
-  EXPECT_EQ(comma.err, "'33.5' is not a valid floating point value.\n");
+  EXPECT_EQ(comma.err,
+            "prodplan-cli: строка 2 (Штамповка), изделие 1: '33.5' is not a valid floating point "
+            "value.\n");
 }
 
 TEST(Cli, AFailureWritesTheErrorBoxTextAfterWhatWasShown) {
   const CliResult bad = RunCli({}, "1\n\n0\n0\n");
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "'' is not a valid floating point value.\n");
+  EXPECT_EQ(bad.err,
+            "prodplan-cli: строка 2 (Штамповка), изделие 1: '' is not a valid floating point "
+            "value.\n");
   // Product 1 reaches 1e20 units, then product 2 has no limit: "2", and the report fails.
   const CliResult wide = RunCli({}, "2\t1\n1e20\t0\n0\t0\n0\t-\n-\t0\n");
   EXPECT_EQ(wide.status, 1);
   EXPECT_EQ(wide.out, "2\n");
-  EXPECT_EQ(wide.err, "Invalid floating point operation.\n");
+  EXPECT_EQ(wide.err, "prodplan-cli: Invalid floating point operation.\n");
 }
 
 struct ShapeCase {
@@ -256,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Empty", {}, "", "prodplan-cli: строка 1: ввод пуст"},
         ShapeCase{"TooFewLines", {}, "1\t2\n3\t4\n", "prodplan-cli: строка 3: строки нет"},
         ShapeCase{"TooManyLines", {}, "1\n2\n3\n4\n5\n", "prodplan-cli: строка 5: лишняя строка"},
+        ShapeCase{"LeadingEmptyLine", {}, "\n1\n2\n3\n4\n", "prodplan-cli: строка 1: строка пуста"},
         ShapeCase{
             "WrongCellCount", {}, "1\t2\n3\n", "prodplan-cli: строка 2: ячеек 1, ожидалось 2"},
         ShapeCase{"ElevenProducts",
@@ -403,7 +408,8 @@ class CliCellText : public testing::TestWithParam<CellTextCase> {};
 TEST_P(CliCellText, TheMessageQuotesTheCellSafelyForATerminal) {
   const CliResult r = RunCli({}, "1\n" + GetParam().cell + "\n0\n0\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "'" + GetParam().shown + "' is not a valid floating point value.\n");
+  EXPECT_EQ(r.err, "prodplan-cli: строка 2 (Штамповка), изделие 1: '" + GetParam().shown +
+                       "' is not a valid floating point value.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -411,6 +417,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CellTextCase{"EscapeSequence", "5\x1b[2J\x07", "5\\x1B[2J\\x07"},
                     CellTextCase{"CarriageReturnInside", "1\r2", "1\\x0D2"},
                     CellTextCase{"Backslash", "1\\2", "1\\\\2"},
+                    // Invisible format characters: a second byte order mark, the bidirectional
+                    // override and isolate, a zero-width joiner, a soft hyphen, a tag character.
+                    CellTextCase{"SecondByteOrderMark",
+                                 "\xEF\xBB\xBF"
+                                 "5",
+                                 "\\u{FEFF}5"},
+                    CellTextCase{"RightToLeftOverride",
+                                 "1\xE2\x80\xAE"
+                                 "2",
+                                 "1\\u{202E}2"},
+                    CellTextCase{"FirstStrongIsolate", "\xE2\x81\xA8x", "\\u{2068}x"},
+                    CellTextCase{"ZeroWidthJoiner",
+                                 "a\xE2\x80\x8D"
+                                 "b",
+                                 "a\\u{200D}b"},
+                    CellTextCase{"SoftHyphen",
+                                 "1\xC2\xAD"
+                                 "0",
+                                 "1\\u{00AD}0"},
+                    CellTextCase{"TagCharacter", "x\xF3\xA0\x80\x81", "x\\u{E0001}"},
                     CellTextCase{"InvalidUtf8AndC1", "\xff\xc2\x9b", "\\xFF\\xC2\\x9B"},
                     CellTextCase{"CyrillicKept", "пять", "пять"},
                     CellTextCase{"ShortenedAfter60Characters",
@@ -593,6 +619,45 @@ TEST(CliWriteLp, ProfitsAreWrittenExactlyAsTyped) {
                          " profit: 0.0000000000000000000000000000000000000001 x1 + 5.125 x2\n"));
 }
 
+struct LocationCase {
+  const char* name;
+  std::string input;
+  std::string error;
+};
+
+void PrintTo(const LocationCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliFailureLocation : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(CliFailureLocation, ACellsFailureNamesItsLineRowAndProduct) {
+  const CliResult r = RunCli({"--decimal-separator=,"}, GetParam().input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CliFailureLocation,
+    testing::Values(
+        LocationCase{"ProfitOfProductThree",
+                     "1\t2\tabc\n5\t5\t5\n0\t0\t0\n0\t-\t-\n-\t0\t-\n-\t-\t0\n",
+                     "prodplan-cli: строка 1 (Прибыль), изделие 3: 'abc' is not a valid floating "
+                     "point value.\n"},
+        LocationCase{"LineOfProductTwo", "1\t2\n5\t5\n0\t0\n0\t-\n-\t1;5\n",
+                     "prodplan-cli: строка 5 (Сборка 2), изделие 2: '1;5' is not a valid floating "
+                     "point value.\n"},
+        // The first failing cell in reading order: product 1's cells come before product 2's.
+        LocationCase{"FirstInReadingOrder", "1\t2\n5\tx\n0\ty\n0\t-\n-\t0\n",
+                     "prodplan-cli: строка 2 (Штамповка), изделие 2: 'x' is not a valid floating "
+                     "point value.\n"},
+        LocationCase{"OverflowInTheConversion", "1\n1e999\n0\n0\n",
+                     "prodplan-cli: строка 2 (Штамповка), изделие 1: Floating point overflow.\n"},
+        // 100 / 1e-320 leaves the double range in the tableau's setup: no cell is to blame.
+        LocationCase{"OverflowInTheSetup", "1\n0\n0\n1e-320\n",
+                     "prodplan-cli: Floating point overflow.\n"}),
+    [](const testing::TestParamInfo<LocationCase>& info) { return info.param.name; });
+
 struct NewOptionCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -619,12 +684,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--explain"},
                                   "1\nx\n0\n0\n",
                                   1,
-                                  "'x' is not a valid floating point value."},
+                                  "prodplan-cli: строка 2 (Штамповка), изделие 1: 'x' is not a "
+                                  "valid floating point value."},
                     NewOptionCase{"OverflowWithJson",
                                   {"--format=json"},
                                   "1\n0\n0\n1e-320\n",
                                   1,
-                                  "Floating point overflow."},
+                                  "prodplan-cli: Floating point overflow."},
                     NewOptionCase{"WriteLpToStandardOutputWithJson",
                                   {"--format=json", "--write-lp", "-"},
                                   "",

@@ -38,4 +38,15 @@ TEST(ExplanationOfAStoppedSearch, JsonHoldsThePlanFoundAndIsNotProven) {
   EXPECT_EQ(j["best_whole_profit"], 117.0);
 }
 
+// No input reaches it through the console front end (the float run's overflow trap fires first),
+// but a figure beyond the largest double is null, not an infinity JSON cannot hold.
+TEST(ExplanationJson, AFigureBeyondTheLargestDoubleIsNull) {
+  planner::PlanExplanation e = StoppedSearch(117);
+  mpz_class huge = 1;
+  huge <<= 1024;
+  e.lp_optimum = exact::Fraction<mpz_class>{huge, 1};
+  const nlohmann::json j = nlohmann::json::parse(cli::ExplanationJson(e));
+  EXPECT_TRUE(j["lp_optimum"].is_null());
+}
+
 }  // namespace

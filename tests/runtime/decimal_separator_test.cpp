@@ -50,6 +50,17 @@ TEST_F(LocaleSeparator, UnknownLocaleGivesTheFullStop) {
   EXPECT_EQ(platform::LocaleDecimalSeparator(), '.');
 }
 
+// A locale whose decimal point is part of a number's grammar would read "2e1" as 2.1.
+TEST_F(LocaleSeparator, ASeparatorThatNumbersAlreadyUseCountsAsNone) {
+  for (const char* point : {"<U0065>", "<U002B>", "<U0037>"}) {  // 'e', '+', '7'
+    ASSERT_TRUE(testing_support::CompileNumericLocale(folder_, "xx_XX", point)) << point;
+    setenv("LC_ALL", "xx_XX.UTF-8", 1);
+    EXPECT_EQ(platform::LocaleDecimalSeparator(), '.') << point;
+  }
+  ASSERT_TRUE(testing_support::CompileNumericLocale(folder_, "xx_XX", "<U003B>"));  // ';'
+  EXPECT_EQ(platform::LocaleDecimalSeparator(), ';');
+}
+
 TEST_F(LocaleSeparator, LoadingSetsTheRuntimeSetting) {
   setenv("LANG", "ru_RU.UTF-8", 1);
   platform::SetDecimalSeparator('.');

@@ -4,22 +4,46 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 
 extern char** environ;
 
 namespace testing_support {
 
-bool CompileLocale(const std::filesystem::path& folder, const char* locale) {
-  std::filesystem::create_directories(folder);
-  const std::string target = (folder / (std::string(locale) + ".UTF-8")).string();
-  const char* argv[] = {"localedef", "-i", locale, "-f", "UTF-8", target.c_str(), nullptr};
+namespace {
+
+bool RunLocaledef(const char* const* argv) {
   pid_t pid;
   int status = -1;
   if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char**>(argv), environ) == 0) {
     waitpid(pid, &status, 0);
   }
+  return status == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 1);  // 1: warnings
+}
+
+}  // namespace
+
+bool CompileLocale(const std::filesystem::path& folder, const char* locale) {
+  std::filesystem::create_directories(folder);
+  const std::string target = (folder / (std::string(locale) + ".UTF-8")).string();
+  const char* argv[] = {"localedef", "-i", locale, "-f", "UTF-8", target.c_str(), nullptr};
+  RunLocaledef(argv);
   return std::filesystem::exists(target);
+}
+
+bool CompileNumericLocale(const std::filesystem::path& folder, const char* name,
+                          const char* decimal_point) {
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path source = folder / (std::string(name) + ".src");
+  std::ofstream(source) << "LC_NUMERIC\ndecimal_point \"" << decimal_point
+                        << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
+  const std::string target = (folder / (std::string(name) + ".UTF-8")).string();
+  // -c: the other categories are left undefined, as nothing here reads them.
+  const char* argv[] = {"localedef", "-c", "-i", source.c_str(), "-f", "UTF-8", target.c_str(),
+                        nullptr};
+  RunLocaledef(argv);
+  return std::filesystem::exists(std::filesystem::path(target) / "LC_NUMERIC");
 }
 
 }  // namespace testing_support
