@@ -504,6 +504,8 @@ TEST(CliExplain, JsonHoldsTheSameFigures) {
   EXPECT_TRUE(unbounded["best_whole_plan"].is_null());
   EXPECT_TRUE(unbounded["best_whole_profit"].is_null());
   EXPECT_EQ(unbounded["best_whole_search"], "unbounded");
+  EXPECT_EQ(unbounded["unbounded_products"], nlohmann::json({2}));
+  EXPECT_EQ(j["unbounded_products"], nlohmann::json::array());
   EXPECT_EQ(unbounded["best_whole_proven"], false);
   EXPECT_TRUE(unbounded["shops"][0]["shadow_price"].is_null());
 }
@@ -617,6 +619,31 @@ TEST(CliWriteLp, ProfitsAreWrittenExactlyAsTyped) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(r.out, testing::HasSubstr(
                          " profit: 0.0000000000000000000000000000000000000001 x1 + 5.125 x2\n"));
+}
+
+// Product 1 earns nothing and takes 1e-28 per cent of stamping a unit: at the best profit it
+// could be made by the 10^30, beyond 64 bits. Without any figure it could grow without bound.
+TEST(CliExplain, NothingFailsAfterTheReportWhenAQuantityHasNoUsefulBound) {
+  const std::string beyond = "0\t5\n1e30\t0\n0\t5\n0\t-\n-\t0\n";
+  const CliResult text = RunCli({"--explain"}, beyond);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.err, "");
+  EXPECT_THAT(text.out, testing::EndsWith("При наибольшей прибыли изделий 1 можно выпускать больше "
+                                          "9223372036854775807 шт. без потери прибыли.\n"));
+  const CliResult json = RunCli({"--format=json"}, beyond);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json j = nlohmann::json::parse(json.out);
+  EXPECT_EQ(j["best_whole_beyond_int64_products"], nlohmann::json({1}));
+  EXPECT_EQ(j["best_whole_plan"], nlohmann::json({0, 5}));
+  EXPECT_EQ(j["best_whole_proven"], true);
+
+  const std::string free = "0\t5\n0\t0\n0\t5\n0\t-\n-\t0\n";
+  EXPECT_THAT(RunCli({"--explain"}, free).out,
+              testing::EndsWith("При наибольшей прибыли изделие 1 можно выпускать сколько угодно "
+                                "без потери прибыли.\n"));
+  const nlohmann::json k = nlohmann::json::parse(RunCli({"--format=json"}, free).out);
+  EXPECT_EQ(k["best_whole_unbounded_products"], nlohmann::json({1}));
+  EXPECT_EQ(k["best_whole_beyond_int64_products"], nlohmann::json::array());
 }
 
 struct LocationCase {
