@@ -9,21 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/output.h"
+
 namespace cli {
 
 namespace {
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 std::string Reason(int error) {
   return std::strerror(error);
@@ -44,10 +34,9 @@ std::string ReplaceFile(const std::string& path, std::string_view text) {
   if (exists && !S_ISREG(target.st_mode)) {
     const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return Reason(errno);
-    const bool written = WriteAll(fd, text);
-    const int error = errno;
-    if (close(fd) != 0 && written) return Reason(errno);
-    return written ? "" : Reason(error);
+    const int error = WriteAll(fd, text);
+    if (close(fd) != 0 && error == 0) return Reason(errno);
+    return error == 0 ? "" : Reason(error);
   }
 
   const std::size_t slash = path.rfind('/');
@@ -59,11 +48,9 @@ std::string ReplaceFile(const std::string& path, std::string_view text) {
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return Reason(errno);
   temporary = pattern.data();
-  int error = 0;
-  if (fchmod(fd, exists ? (target.st_mode & 07777) : NewFileMode()) != 0 || !WriteAll(fd, text) ||
-      fsync(fd) != 0) {
-    error = errno;
-  }
+  int error = fchmod(fd, exists ? (target.st_mode & 07777) : NewFileMode()) != 0 ? errno : 0;
+  if (error == 0) error = WriteAll(fd, text);
+  if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {

@@ -8,9 +8,6 @@
 
 namespace cli {
 
-namespace {
-
-// 0, or the errno of the write that failed.
 int WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(fd, text.data(), text.size());
@@ -22,8 +19,6 @@ int WriteAll(int fd, std::string_view text) {
   }
   return 0;
 }
-
-}  // namespace
 
 void WriteStandardOutput(std::string_view text) {
   if (const int error = WriteAll(STDOUT_FILENO, text); error != 0) {

@@ -12,6 +12,10 @@ class OutputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Writes all of text to the descriptor, resuming after interruptions: 0, or the errno of the
+// write that failed.
+int WriteAll(int fd, std::string_view text);
+
 // Writes all of text to standard output, unbuffered, so that a failure is known at once. Raises
 // OutputError with the system's reason (a full disk, a closed descriptor, a reader gone with
 // SIGPIPE ignored).

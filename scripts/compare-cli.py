@@ -23,7 +23,11 @@ import os
 import random
 import subprocess
 import sys
+
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from grids import grid_text  # noqa: E402
 
 ROUND = ["10", "20", "25", "50", "75", "100", "150", "300", "0", "0"]
 
@@ -95,22 +99,6 @@ def constructed(rng, n):
         return [list(p) for _ in range(n)]
     return [[messy_figure(rng) if rng.random() < 0.3 else rng.choice(ROUND) for _ in range(4)]
             for _ in range(n)]
-
-
-def grid_text(products):
-    n = len(products)
-    lines = []
-    for j in range(n + 3):
-        row = []
-        for i, p in enumerate(products):
-            if j < 3:
-                row.append(p[j])
-            elif j == 3 + i:
-                row.append(p[3])
-            else:
-                row.append("-")
-        lines.append("\t".join(row))
-    return "\n".join(lines) + "\n"
 
 
 def run(cli, options, grid_file, lp_file):

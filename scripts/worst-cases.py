@@ -12,24 +12,18 @@ Usage: scripts/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
 Exits 1 when an input takes longer than the limit.
 """
 import argparse
+import os
 import random
 import subprocess
 import sys
+
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from grids import grid_text  # noqa: E402
 
 BOUND = 1 << 20
 sys.set_int_max_str_digits(0)
-
-
-def grid_text(products):
-    n = len(products)
-    lines = []
-    for j in range(n + 3):
-        row = []
-        for i, p in enumerate(products):
-            row.append(p[j] if j < 3 else (p[3] if j == 3 + i else "-"))
-        lines.append("\t".join(row))
-    return "\n".join(lines) + "\n"
 
 
 def digits(rng, count):
