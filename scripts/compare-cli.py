@@ -23,7 +23,6 @@ import os
 import random
 import subprocess
 import sys
-
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
