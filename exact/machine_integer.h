@@ -32,16 +32,21 @@ class Int {
     if (__builtin_mul_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
     return r;
   }
-  // Truncating division, as for C++ integers; the divisor is never 0 here.
+  // Truncating division, as for C++ integers; the divisor is never 0 here. Operands that fit 64
+  // bits take the processor's division instead of the 128-bit library call.
   friend Int operator/(Int a, Int b) {
     if (b.value_ == -1) return Int() - a;
     Int r;
-    r.value_ = a.value_ / b.value_;
+    r.value_ = a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() / b.Low())
+                                        : a.value_ / b.value_;
     return r;
   }
   friend Int operator%(Int a, Int b) {
     Int r;
-    r.value_ = b.value_ == -1 ? 0 : a.value_ % b.value_;
+    if (b.value_ != -1) {
+      r.value_ = a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() % b.Low())
+                                          : a.value_ % b.value_;
+    }
     return r;
   }
   Int operator-() const { return Int() - *this; }
@@ -55,6 +60,9 @@ class Int {
   friend int sgn(Int a) { return (a.value_ > 0) - (a.value_ < 0); }
   friend Int abs(Int a) { return a.value_ < 0 ? -a : a; }
   bool FitsInt64() const { return value_ >= INT64_MIN && value_ <= INT64_MAX; }
+  // Within 64 bits, INT64_MIN left out so that no quotient overflows.
+  bool Fits64() const { return value_ > INT64_MIN && value_ <= INT64_MAX; }
+  std::int64_t Low() const { return static_cast<std::int64_t>(value_); }
   std::int64_t ToInt64() const { return static_cast<std::int64_t>(value_); }
   mpz_class ToMpz() const;
 
