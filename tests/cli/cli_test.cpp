@@ -621,6 +621,18 @@ TEST(CliWriteLp, ProfitsAreWrittenExactlyAsTyped) {
                          " profit: 0.0000000000000000000000000000000000000001 x1 + 5.125 x2\n"));
 }
 
+// The two-product grid with profits a 10^30th of its own: every figure keeps its digits.
+TEST(CliExplain, TinyFiguresAreRoundedExactlyNotCutAtThirtyDecimals) {
+  const std::string tiny = "3e-30\t5e-30\n25\t50\n50\t20\n40\t-\n-\t25\n";
+  const nlohmann::json j = nlohmann::json::parse(RunCli({"--format=json"}, tiny).out);
+  EXPECT_EQ(j["lp_optimum"], 1.1875e-28);
+  EXPECT_EQ(j["shops"][0]["shadow_price"], 3.125e-31);
+  EXPECT_EQ(j["shops"][1]["shadow_price"], 8.75e-31);
+  const CliResult text = RunCli({"--explain"}, tiny);
+  EXPECT_THAT(text.out, testing::HasSubstr("Штамповка: загрузка 96.00 %, резерв 4.00 %, теневая "
+                                           "цена 0.00 - ограничивает план\n"));
+}
+
 // Product 1 earns nothing and takes 1e-28 per cent of stamping a unit: at the best profit it
 // could be made by the 10^30, beyond 64 bits. Without any figure it could grow without bound.
 TEST(CliExplain, NothingFailsAfterTheReportWhenAQuantityHasNoUsefulBound) {
