@@ -39,7 +39,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch6
   -DPRODPLAN_WINDOW=OFF -DPRODPLAN_BENCH=OFF -DPRODPLAN_TESTS=ON >/dev/null
 cmake --build "$build"
 built=$(date +%s)
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The quick sizes: the full-size sweeps run natively in CI.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE long
 tested=$(date +%s)
 
 # The same grids through both console front ends: report, "2", errors and exit codes alike.
