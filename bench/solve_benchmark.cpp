@@ -23,6 +23,7 @@
 #include "support/glpk_exact_reference.h"
 #include "support/glpk_reference.h"
 #include "support/text_grid.h"
+#include "support/tied_grid.h"
 
 namespace {
 
@@ -183,20 +184,9 @@ void BM_GlpkIntopt(benchmark::State& state) {
 }
 BENCHMARK(BM_GlpkIntopt);
 
-// Ten products that all earn the same per per cent of stamping (1 047,29 for 100 %), with every
-// profit even: many whole plans tie, and the search must prove that none earns 104 730.
-std::vector<ProductTexts> TiedGrid() {
-  const char* const profit[] = {"2", "4", "8", "10", "16", "20", "32", "40", "50", "64"};
-  const char* const stamping[] = {"52364,5", "26182,25",   "13091,125", "10472,9", "6545,5625",
-                                  "5236,45", "3272,78125", "2618,225",  "2094,58", "1636,390625"};
-  std::vector<ProductTexts> products;
-  for (int i = 0; i < 10; ++i) products.push_back({profit[i], stamping[i], "0", "0"});
-  return products;
-}
-
 void BM_BestWholePlanTied(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
-  TextGrid grid(TiedGrid());
+  TextGrid grid(testing_support::TiedRatioGrid());
   NoMessages none;
   const solver::SolveRunResult run = solver::SolveRun(grid, none);
   const exact::ExactProblem problem = run.plan.Problem();
@@ -216,7 +206,7 @@ BENCHMARK(BM_BestWholePlanTied);
 // GLPK's branch and cut on the tied programme.
 void BM_GlpkIntoptTied(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
-  TextGrid grid(TiedGrid());
+  TextGrid grid(testing_support::TiedRatioGrid());
   solver::S4itivanie(grid);
   const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
   for (auto _ : state) {

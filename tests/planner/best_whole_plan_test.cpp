@@ -13,6 +13,7 @@
 #include "runtime/decimal_separator.h"
 #include "solver/solve_run.h"
 #include "support/text_grid.h"
+#include "support/tied_grid.h"
 
 namespace {
 
@@ -153,19 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .best = {2, 2}}),
     [](const testing::TestParamInfo<TieCase>& info) { return info.param.name; });
 
-// Every product earns 1 047,29 per 100 % of stamping; every profit is even, so 104 728 is the
-// best, and the first product alone earns it.
-std::vector<ProductTexts> KnapsackGrid() {
-  const char* const profit[] = {"2", "4", "8", "10", "16", "20", "32", "40", "50", "64"};
-  const char* const stamping[] = {"52364,5", "26182,25",   "13091,125", "10472,9", "6545,5625",
-                                  "5236,45", "3272,78125", "2618,225",  "2094,58", "1636,390625"};
-  std::vector<ProductTexts> products;
-  for (int i = 0; i < 10; ++i) products.push_back({profit[i], stamping[i], "0", "0"});
-  return products;
-}
-
 TEST(BestWholePlan, ProvesTheEqualRatioKnapsackWithinASmallPartOfItsBudget) {
-  const Solved solved = SearchGrid(KnapsackGrid());
+  const Solved solved = SearchGrid(testing_support::TiedRatioGrid());
   ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound);
   EXPECT_TRUE(solved.search.proven);
   EXPECT_EQ(solved.search.profit, 104728);
@@ -174,8 +164,8 @@ TEST(BestWholePlan, ProvesTheEqualRatioKnapsackWithinASmallPartOfItsBudget) {
 }
 
 TEST(BestWholePlan, TheSearchIsTheSameEveryTime) {
-  const Solved first = SearchGrid(KnapsackGrid(), 5000);
-  const Solved second = SearchGrid(KnapsackGrid(), 5000);
+  const Solved first = SearchGrid(testing_support::TiedRatioGrid(), 5000);
+  const Solved second = SearchGrid(testing_support::TiedRatioGrid(), 5000);
   EXPECT_EQ(first.search.plan, second.search.plan);
   EXPECT_EQ(first.search.work, second.search.work);
   EXPECT_EQ(first.search.nodes, second.search.nodes);
