@@ -112,14 +112,6 @@ Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
 }
 
 template <class T>
-bool BasisSolution<T>::Optimal() const {
-  for (int c = 1; c <= LastColumn(); ++c) {
-    if (ReducedProfit(c).Sign() > 0) return false;
-  }
-  return true;
-}
-
-template <class T>
 Fraction<T> BasisSolution<T>::ShadowPrice(int row) const {
   const Fraction<T> reduced = ReducedProfit(n_ + row);
   return {-reduced.num, reduced.den};

@@ -39,7 +39,6 @@ class BasisSolution {
   bool Feasible() const;
   // The objective-row entry of a column: what one unit of it brought into the plan earns.
   Fraction<T> ReducedProfit(int column) const;
-  bool Optimal() const;
   // The column of the tableau, row by row (entry 0 unused): how fast each basic variable falls
   // as the column's variable grows.
   std::vector<Fraction<T>> Column(int column) const;

@@ -109,11 +109,6 @@ Fraction<T> BoundedLp<T>::Reduced(int variable) const {
 }
 
 template <class T>
-Fraction<T> BoundedLp<T>::Dual(int row) const {
-  return {y_[row], det_};
-}
-
-template <class T>
 Fraction<T> BoundedLp<T>::Objective() const {
   T sum = 0;
   for (int j = 0; j < products; ++j) {

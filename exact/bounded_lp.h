@@ -51,7 +51,6 @@ class BoundedLp {
 
   Fraction<T> Value(int variable) const;
   Fraction<T> Reduced(int variable) const;  // what one more unit of it earns; 0 when basic
-  Fraction<T> Dual(int row) const;
   Fraction<T> Objective() const;
   // Entry (B^-1 A)[position][variable]: how fast the basic variable at the position falls as
   // the variable grows.

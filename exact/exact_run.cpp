@@ -59,28 +59,14 @@ int LeavingRow(const BasisSolution<T>& solution, const std::vector<Fraction<T>>&
   return row;
 }
 
-bool WholePart(const Int& num, const Int& den, std::int64_t& whole) {
-  const Int q = num / den;
-  if (!q.FitsInt64()) return false;
-  whole = q.ToInt64();
-  return true;
-}
-
-bool WholePart(const mpz_class& num, const mpz_class& den, std::int64_t& whole) {
-  mpz_class q;
-  mpz_tdiv_q(q.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
-  if (!q.fits_slong_p()) return false;
-  whole = q.get_si();
-  return true;
-}
-
 template <class T>
 std::vector<std::int64_t> WholeRows(const BasisSolution<T>& solution) {
   static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold 64 bits");
   std::vector<std::int64_t> whole(solution.Rows() + 1, 0);
   for (int r = 1; r <= solution.Rows(); ++r) {
     const Fraction<T> value = solution.RowValue(r);
-    if (!WholePart(value.num, value.den, whole[r])) return {};
+    // Truncated toward zero, as C++ and GMP divide.
+    if (!ToInt64(T(value.num / value.den), whole[r])) return {};
   }
   return whole;
 }
