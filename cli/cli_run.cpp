@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "cli/cli_options.h"
-#include "cli/explanation_text.h"
 #include "cli/failure_location.h"
 #include "cli/file_replacement.h"
 #include "cli/grid_input.h"
@@ -14,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/step_printer.h"
 #include "cli/terminal_text.h"
+#include "planner/explanation_text.h"
 #include "planner/lp_format.h"
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
@@ -108,9 +108,9 @@ int Solve(const CliOptions& options) {
     if (options.explain || options.json) {
       const planner::PlanExplanation explanation =
           planner::ExplainPlan(problem, run.plan.exact, run.quantities);
-      WriteStandardOutput(options.json
-                              ? ExplanationJson(explanation)
-                              : "\n" + ExplanationText(explanation, platform::DecimalSeparator()));
+      WriteStandardOutput(options.json ? planner::ExplanationJson(explanation)
+                                       : "\n" + planner::ExplanationText(
+                                                    explanation, platform::DecimalSeparator()));
     }
     if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) return kExitFailure;
   } catch (const platform::Exception& e) {

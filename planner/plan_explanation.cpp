@@ -33,6 +33,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
   exact::BasisSolution<mpz_class> final_basis;
   if (!final_basis.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
   PlanExplanation e;
+  Ranging ranging;
   e.unbounded = outcome.unbounded;
   e.plan = plan;
   e.plan_profit = exact::PlanProfit(problem, plan);
@@ -40,6 +41,8 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     e.growing_products = exact::GrowingProducts(exact::Ray(final_basis, outcome.unbounded_column));
   } else {
     e.lp_optimum = final_basis.Profit();
+    ranging = RangeBasis(problem, final_basis);
+    e.profit_ranges = ranging.profit;
   }
   for (int r = 1; r <= problem.ConstraintRows(); ++r) {
     ShopFigures shop;
@@ -48,7 +51,10 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     shop.load_percent = Load(model, plan, r);
     shop.spare_percent = {100 * shop.load_percent.den - shop.load_percent.num,
                           shop.load_percent.den};
-    if (!e.unbounded) shop.shadow_price = final_basis.ShadowPrice(r);
+    if (!e.unbounded) {
+      shop.shadow_price = final_basis.ShadowPrice(r);
+      shop.capacity_range = ranging.capacity[r - 1];
+    }
     e.shops.push_back(std::move(shop));
   }
   e.best_whole = BestWholePlan(model, outcome, plan, work_budget);

@@ -12,6 +12,7 @@
 #include "exact/exact_run.h"
 #include "exact/fraction.h"
 #include "planner/best_whole_plan.h"
+#include "planner/ranging.h"
 
 namespace planner {
 
@@ -24,6 +25,8 @@ struct ShopFigures {
   // The extra profit one more per cent of the shop's capacity would bring: the shop's dual value
   // in the exact stage's final basis. Absent when unbounded.
   std::optional<exact::Fraction<mpz_class>> shadow_price = std::nullopt;
+  // Its capacity, in per cent, over which the final basis stays feasible. Absent when unbounded.
+  std::optional<Range> capacity_range = std::nullopt;
   bool Limits() const { return shadow_price && shadow_price->Sign() > 0; }
 };
 
@@ -37,6 +40,8 @@ struct PlanExplanation {
   // The greatest profit with fractional quantities.
   std::optional<exact::Fraction<mpz_class>> lp_optimum;
   std::vector<ShopFigures> shops;
+  // Per product, its profit over which the final basis stays optimal; empty when unbounded.
+  std::vector<Range> profit_ranges;
   WholePlanSearch best_whole;
 };
 

@@ -464,6 +464,13 @@ TEST(CliExplain, TextFollowsTheReport) {
             "  Отделка: загрузка 96,00 %, резерв 4,00 %, теневая цена 0,88 - ограничивает план\n"
             "  Сборка 1: загрузка 45,00 %, резерв 55,00 %, теневая цена 0,00\n"
             "  Сборка 2: загрузка 48,00 %, резерв 52,00 %, теневая цена 0,00\n"
+            "Пределы, в которых базис дробного оптимума не меняется (прочие данные те же):\n"
+            "  прибыль изделия 1: от 2,00 до 10,00\n"
+            "  прибыль изделия 2: от 1,50 до 7,50\n"
+            "  мощность, Штамповка: от 40,00 % до 168,00 %\n"
+            "  мощность, Отделка: от 50,00 % до 150,00 %\n"
+            "  мощность, Сборка 1: от 46,88 %\n"
+            "  мощность, Сборка 2: от 50,00 %\n"
             "Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше)\n");
 }
 
@@ -493,6 +500,9 @@ TEST(CliExplain, JsonHoldsTheSameFigures) {
   EXPECT_EQ(j["shops"][0]["spare_percent"], 4.0);
   EXPECT_EQ(j["shops"][0]["shadow_price"], 0.3125);
   EXPECT_EQ(j["shops"][3]["name"], "line_2");
+  EXPECT_EQ(j["profit_ranges"], nlohmann::json::parse("[[2.0, 10.0], [1.5, 7.5]]"));
+  EXPECT_EQ(j["shops"][0]["capacity_range"], nlohmann::json({40.0, 168.0}));
+  EXPECT_EQ(j["shops"][2]["capacity_range"], nlohmann::json::parse("[46.875, null]"));
   EXPECT_EQ(j["best_whole_plan"], nlohmann::json({19, 12}));
   EXPECT_EQ(j["best_whole_profit"], 117.0);
   EXPECT_EQ(j["best_whole_search"], "found");
@@ -508,6 +518,8 @@ TEST(CliExplain, JsonHoldsTheSameFigures) {
   EXPECT_EQ(j["unbounded_products"], nlohmann::json::array());
   EXPECT_EQ(unbounded["best_whole_proven"], false);
   EXPECT_TRUE(unbounded["shops"][0]["shadow_price"].is_null());
+  EXPECT_TRUE(unbounded["shops"][0]["capacity_range"].is_null());
+  EXPECT_TRUE(unbounded["profit_ranges"].is_null());
 }
 
 TEST(CliSteps, EveryTableauWithItsPivotThenTheReport) {

@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"Third", mpq_class(1, 3), 0x1.5555555555555p-2},
         DoubleCase{"Tenth", mpq_class(1, 10), 0x1.999999999999ap-4},
         // lp_optimum of the profits 3e-30 and 5e-30 grid, which 30 decimals made 1.19e-28.
-        DoubleCase{"TinyDecimal", mpq_class("11875/100000000000000000000000000000000"),
-                   1.1875e-28},
+        DoubleCase{"TinyDecimal", mpq_class("11875/100000000000000000000000000000000"), 1.1875e-28},
         // Halfway between two doubles: the even significand wins.
         DoubleCase{"TieDown", PowerOfTwo(53) + 1, 0x1p53},
         DoubleCase{"TieUp", PowerOfTwo(53) + 3, 0x1.0000000000002p53},

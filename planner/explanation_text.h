@@ -5,16 +5,16 @@
 
 #include "planner/plan_explanation.h"
 
-namespace cli {
+namespace planner {
 
 // The explanation in Russian, for a reader: the plan's profit, the greatest fractional profit,
 // each shop's load, spare capacity and shadow price, and the best whole-unit plan where it earns
 // more. Numbers use the given decimal separator.
-std::string ExplanationText(const planner::PlanExplanation& explanation, char separator);
+std::string ExplanationText(const PlanExplanation& explanation, char separator);
 
 // The same as one JSON object: unbounded, plan, plan_profit, lp_optimum, shops, best_whole_plan,
 // best_whole_profit (and best_whole_search: found, unbounded or node_limit; best_whole_nodes:
 // the relaxations the search solved).
-std::string ExplanationJson(const planner::PlanExplanation& explanation);
+std::string ExplanationJson(const PlanExplanation& explanation);
 
-}  // namespace cli
+}  // namespace planner

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/explanation_text.h"
+#include "planner/explanation_text.h"
 
 #include <nlohmann/json.hpp>
 
 #include "planner/number_text.h"
 
-namespace cli {
+namespace planner {
 
 namespace {
 
@@ -21,9 +21,25 @@ std::string PlanList(const std::vector<std::int64_t>& plan) {
   return text;
 }
 
+// "от a до b", an open end left out; "любая" with both open.
+std::string RangeText(const Range& range, const std::string& unit, char separator) {
+  if (!range.low && !range.high) return "любая";
+  std::string text;
+  if (range.low) text += "от " + FixedText(*range.low, 2, separator) + unit;
+  if (range.high)
+    text += (range.low ? " до " : "до ") + FixedText(*range.high, 2, separator) + unit;
+  return text;
+}
+
+nlohmann::ordered_json RangeJson(const Range& range) {
+  using json = nlohmann::ordered_json;
+  return json::array({range.low ? json(NearestDouble(*range.low)) : json(nullptr),
+                      range.high ? json(NearestDouble(*range.high)) : json(nullptr)});
+}
+
 }  // namespace
 
-std::string ExplanationText(const planner::PlanExplanation& e, char separator) {
+std::string ExplanationText(const PlanExplanation& e, char separator) {
   const auto money = [separator](const auto& v) { return FixedText(v, 2, separator); };
   std::string text = "Прибыль плана: " + money(e.plan_profit) + "\n";
   if (e.unbounded) {
@@ -37,12 +53,25 @@ std::string ExplanationText(const planner::PlanExplanation& e, char separator) {
   }
   text += "Цеха (загрузка и резерв мощности при этом плане";
   text += e.unbounded ? "):\n" : ", теневая цена одного процента мощности):\n";
-  for (const planner::ShopFigures& shop : e.shops) {
+  for (const ShopFigures& shop : e.shops) {
     text += "  " + shop.caption + ": загрузка " + FixedText(shop.load_percent, 2, separator) +
             " %, резерв " + FixedText(shop.spare_percent, 2, separator) + " %";
     if (shop.shadow_price) text += ", теневая цена " + money(*shop.shadow_price);
     if (shop.Limits()) text += " - ограничивает план";
     text += "\n";
+  }
+  if (!e.unbounded) {
+    // One figure moved, every other held: the fractional optimum keeps its basis, and with it
+    // the shadow prices, within these bounds.
+    text += "Пределы, в которых базис дробного оптимума не меняется (прочие данные те же):\n";
+    for (std::size_t i = 0; i < e.profit_ranges.size(); ++i) {
+      text += "  прибыль изделия " + std::to_string(i + 1) + ": " +
+              RangeText(e.profit_ranges[i], "", separator) + "\n";
+    }
+    for (const ShopFigures& shop : e.shops) {
+      text += "  мощность, " + shop.caption + ": " +
+              RangeText(*shop.capacity_range, " %", separator) + "\n";
+    }
   }
   switch (e.best_whole.outcome) {
     case WholePlanSearch::Outcome::kFound:
@@ -80,17 +109,21 @@ std::string ExplanationText(const planner::PlanExplanation& e, char separator) {
   return text;
 }
 
-std::string ExplanationJson(const planner::PlanExplanation& e) {
+std::string ExplanationJson(const PlanExplanation& e) {
   // Keys in the order a reader expects them, not sorted.
   using json = nlohmann::ordered_json;
   json shops = json::array();
-  for (const planner::ShopFigures& shop : e.shops) {
+  for (const ShopFigures& shop : e.shops) {
     shops.push_back({{"name", shop.id},
                      {"load_percent", NearestDouble(shop.load_percent)},
                      {"spare_percent", NearestDouble(shop.spare_percent)},
-                     {"shadow_price", shop.shadow_price ? json(NearestDouble(*shop.shadow_price))
-                                                        : json(nullptr)}});
+                     {"shadow_price",
+                      shop.shadow_price ? json(NearestDouble(*shop.shadow_price)) : json(nullptr)},
+                     {"capacity_range",
+                      shop.capacity_range ? RangeJson(*shop.capacity_range) : json(nullptr)}});
   }
+  json profit_ranges = json::array();
+  for (const Range& range : e.profit_ranges) profit_ranges.push_back(RangeJson(range));
   // A plan is known unless whole-unit plans earn without bound: the best, or the best found
   // before the search ran out of work.
   const bool known = e.best_whole.outcome != WholePlanSearch::Outcome::kUnbounded;
@@ -105,6 +138,7 @@ std::string ExplanationJson(const planner::PlanExplanation& e) {
       {"plan_profit", NearestDouble(e.plan_profit)},
       {"lp_optimum", e.lp_optimum ? json(NearestDouble(*e.lp_optimum)) : json(nullptr)},
       {"shops", shops},
+      {"profit_ranges", e.unbounded ? json(nullptr) : profit_ranges},
       {"best_whole_plan", known ? json(e.best_whole.plan) : json(nullptr)},
       {"best_whole_profit", known ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
       {"best_whole_search", search},
@@ -116,4 +150,4 @@ std::string ExplanationJson(const planner::PlanExplanation& e) {
   return document.dump(2) + "\n";
 }
 
-}  // namespace cli
+}  // namespace planner

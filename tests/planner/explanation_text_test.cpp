@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "cli/explanation_text.h"
+#include "planner/explanation_text.h"
 
 namespace {
 
@@ -21,17 +21,17 @@ planner::PlanExplanation StoppedSearch(mpq_class best_profit) {
 }
 
 TEST(ExplanationOfAStoppedSearch, TextGivesTheBestPlanFoundAndSaysItIsNotProven) {
-  EXPECT_THAT(cli::ExplanationText(StoppedSearch(117), ','),
+  EXPECT_THAT(planner::ExplanationText(StoppedSearch(117), ','),
               testing::EndsWith("Лучший найденный план в целых единицах: 19, 12 (прибыль 117,00, "
                                 "на 3,00 больше); поиск остановлен на пределе работы, и не "
                                 "доказано, что лучше нет.\n"));
-  EXPECT_THAT(cli::ExplanationText(StoppedSearch(114), ','),
+  EXPECT_THAT(planner::ExplanationText(StoppedSearch(114), ','),
               testing::EndsWith("Плана в целых единицах выгоднее этого поиск не нашёл, но он "
                                 "остановлен на пределе работы, и не доказано, что такого нет.\n"));
 }
 
 TEST(ExplanationOfAStoppedSearch, JsonHoldsThePlanFoundAndIsNotProven) {
-  const nlohmann::json j = nlohmann::json::parse(cli::ExplanationJson(StoppedSearch(117)));
+  const nlohmann::json j = nlohmann::json::parse(planner::ExplanationJson(StoppedSearch(117)));
   EXPECT_EQ(j["best_whole_search"], "node_limit");
   EXPECT_EQ(j["best_whole_proven"], false);
   EXPECT_EQ(j["best_whole_plan"], nlohmann::json({19, 12}));
@@ -45,7 +45,7 @@ TEST(ExplanationJson, AFigureBeyondTheLargestDoubleIsNull) {
   mpz_class huge = 1;
   huge <<= 1024;
   e.lp_optimum = exact::Fraction<mpz_class>{huge, 1};
-  const nlohmann::json j = nlohmann::json::parse(cli::ExplanationJson(e));
+  const nlohmann::json j = nlohmann::json::parse(planner::ExplanationJson(e));
   EXPECT_TRUE(j["lp_optimum"].is_null());
 }
 

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+// Ranging of the final basis on seeded grids whose final basis is not degenerate: against GLPK's
+// sensitivity analysis with that basis loaded, and against an exact evaluation of the basis with
+// the figure moved to each end of its range and just past it.
+#include <glpk.h>
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include "exact/basis_solution.h"
+#include "exact/shop_model.h"
+#include "planner/plan_explanation.h"
+#include "planner/ranging.h"
+#include "runtime/decimal_separator.h"
+#include "solver/solve_run.h"
+#include "support/random_grid.h"
+#include "support/test_size.h"
+#include "support/text_grid.h"
+
+namespace {
+
+using planner::Range;
+using Value = exact::Fraction<mpz_class>;
+
+exact::ExactProblem CopyOf(const exact::ExactProblem& problem) {
+  exact::ExactProblem copy(problem.products);
+  copy.profit = problem.profit;
+  copy.figure = problem.figure;
+  return copy;
+}
+
+// The basis is optimal and feasible for the programme: the reduced profits and the basic values.
+struct BasisState {
+  bool feasible = false;
+  bool optimal = false;
+};
+
+BasisState StateOf(const exact::ExactProblem& problem, const exact::TableauBasis& basis) {
+  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
+  exact::BasisSolution<mpz_class> solution;
+  if (!solution.Solve(model, basis)) return {};
+  BasisState state{.feasible = solution.Feasible(), .optimal = true};
+  for (int column = 1; column <= solution.LastColumn(); ++column)
+    state.optimal = state.optimal && solution.ReducedProfit(column).Sign() <= 0;
+  return state;
+}
+
+bool NotDegenerate(const exact::BasisSolution<mpz_class>& solution) {
+  std::vector<bool> basic(solution.LastColumn() + 1);
+  for (int row = 1; row <= solution.Rows(); ++row) {
+    basic[solution.BasicColumn(row)] = true;
+    if (solution.RowValue(row).Sign() == 0) return false;
+  }
+  for (int column = 1; column <= solution.LastColumn(); ++column)
+    if (!basic[column] && solution.ReducedProfit(column).Sign() == 0) return false;
+  return true;
+}
+
+// The programme with our basis loaded: columns the products, rows the constraint rows with the
+// capacity, 100 per cent, as upper bound.
+glp_prob* GlpkWithBasis(const exact::ExactProblem& problem, const exact::TableauBasis& basis) {
+  const int n = problem.products;
+  const int m = problem.ConstraintRows();
+  glp_prob* lp = glp_create_prob();
+  glp_set_obj_dir(lp, GLP_MAX);
+  glp_add_rows(lp, m);
+  glp_add_cols(lp, n);
+  for (int r = 1; r <= m; ++r) {
+    glp_set_row_bnds(lp, r, GLP_UP, 0, 100);
+    glp_set_row_stat(lp, r, GLP_NU);
+  }
+  std::vector<int> rows{0}, columns{0};
+  std::vector<double> values{0};
+  for (int i = 1; i <= n; ++i) {
+    glp_set_col_bnds(lp, i, GLP_LO, 0, 0);
+    glp_set_obj_coef(lp, i, problem.profit[i - 1].get_d());
+    glp_set_col_stat(lp, i, GLP_NL);
+    for (int r = 1; r <= m; ++r) {
+      const mpq_class& coefficient = problem.Coefficient(i, r);
+      if (coefficient == 0) continue;
+      rows.push_back(r);
+      columns.push_back(i);
+      values.push_back(coefficient.get_d());
+    }
+  }
+  glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), columns.data(),
+                  values.data());
+  for (int row = 1; row <= m; ++row) {
+    const int column = basis[row];
+    if (column <= n)
+      glp_set_col_stat(lp, column, GLP_BS);
+    else
+      glp_set_row_stat(lp, column - n, GLP_BS);
+  }
+  return lp;
+}
+
+std::optional<double> End(double value) {
+  if (std::fabs(value) >= DBL_MAX) return std::nullopt;
+  return value;
+}
+
+void ExpectEnd(const std::optional<Value>& ours, std::optional<double> glpk, const char* what,
+               int trial, int index) {
+  ASSERT_EQ(ours.has_value(), glpk.has_value()) << what << " trial " << trial << " #" << index;
+  if (!ours) return;
+  const double value = ours->ToMpq().get_d();
+  EXPECT_LE(std::fabs(value - *glpk), 1e-9 * std::max(1.0, std::fabs(value)))
+      << what << " trial " << trial << " #" << index << ": " << value << " against " << *glpk;
+}
+
+// A little past an end, outward.
+mpq_class Past(const Value& end, int direction) {
+  const mpq_class value = end.ToMpq();
+  return value + direction * (abs(value) + 1) / 1000000;
+}
+
+// Moving one figure to an end keeps the basis, moving it a little further loses it.
+void CheckExactly(const exact::ExactProblem& problem, const exact::TableauBasis& basis,
+                  const planner::PlanExplanation& e, int trial) {
+  for (int i = 0; i < problem.products; ++i) {
+    const Range& range = e.profit_ranges[i];
+    for (int direction : {-1, 1}) {
+      const std::optional<Value>& end = direction < 0 ? range.low : range.high;
+      if (!end) continue;
+      exact::ExactProblem at = CopyOf(problem), past = CopyOf(problem);
+      at.profit[i] = end->ToMpq();
+      past.profit[i] = Past(*end, direction);
+      EXPECT_TRUE(StateOf(at, basis).optimal) << "trial " << trial << " product " << i + 1;
+      EXPECT_FALSE(StateOf(past, basis).optimal) << "trial " << trial << " product " << i + 1;
+    }
+  }
+  for (int r = 0; r < problem.ConstraintRows(); ++r) {
+    const Range& range = *e.shops[r].capacity_range;
+    // A capacity of P per cent is the row's figures times P / 100.
+    const auto scaled = [&](const mpq_class& percent) {
+      exact::ExactProblem copy = CopyOf(problem);
+      for (int i = 0; i < problem.products; ++i) copy.figure[i][r] *= percent / 100;
+      return copy;
+    };
+    for (int direction : {-1, 1}) {
+      const std::optional<Value>& end = direction < 0 ? range.low : range.high;
+      if (!end || end->Sign() <= 0) continue;
+      EXPECT_TRUE(StateOf(scaled(end->ToMpq()), basis).feasible)
+          << "trial " << trial << " row " << r + 1;
+      EXPECT_FALSE(StateOf(scaled(Past(*end, direction)), basis).feasible)
+          << "trial " << trial << " row " << r + 1;
+    }
+  }
+}
+
+TEST(Ranging, AgreesWithGlpkSensitivityAnalysisAndWithTheBasisItself) {
+  glp_term_out(GLP_OFF);
+  platform::SetDecimalSeparator(',');
+  std::mt19937_64 random(20261216);
+  const int trials = testing_support::SweepSize(300, 3000);
+  int compared = 0;
+  for (int trial = 0; trial < trials; ++trial) {
+    const int n = 1 + static_cast<int>(random() % 10);
+    const testing_support::RandomGrid random_grid = trial % 2 == 0
+                                                        ? testing_support::RealisticGrid(random, n)
+                                                        : testing_support::DecimalGrid(random, n);
+    testing_support::TextGrid grid = testing_support::TextsOf(random_grid);
+    testing_support::RecordedMessages messages;
+    const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+    const exact::ExactProblem& problem = random_grid.exact;
+    const planner::PlanExplanation e =
+        planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities, 0);
+    if (e.unbounded) {
+      EXPECT_TRUE(e.profit_ranges.empty());
+      continue;
+    }
+    const exact::TableauBasis& basis = run.plan.exact.basis;
+    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
+    exact::BasisSolution<mpz_class> solution;
+    ASSERT_TRUE(solution.Solve(model, basis));
+    if (!NotDegenerate(solution)) continue;
+    ++compared;
+
+    glp_prob* lp = GlpkWithBasis(problem, basis);
+    ASSERT_EQ(glp_warm_up(lp), 0) << "trial " << trial;
+    ASSERT_EQ(glp_get_status(lp), GLP_OPT) << "trial " << trial;
+    for (int i = 1; i <= n; ++i) {
+      const Range& range = e.profit_ranges[i - 1];
+      if (glp_get_col_stat(lp, i) == GLP_BS) {
+        double low, high, value1, value2;
+        int var1, var2;
+        // GLPK numbers the rows first, then the columns.
+        glp_analyze_coef(lp, problem.ConstraintRows() + i, &low, &var1, &value1, &high, &var2,
+                         &value2);
+        ExpectEnd(range.low, End(low), "profit low", trial, i);
+        ExpectEnd(range.high, End(high), "profit high", trial, i);
+      } else {
+        // Not basic: up to the profit at which it would pay to make it.
+        ExpectEnd(range.low, std::nullopt, "profit low", trial, i);
+        ExpectEnd(range.high, glp_get_obj_coef(lp, i) - glp_get_col_dual(lp, i), "profit high",
+                  trial, i);
+      }
+    }
+    for (int r = 1; r <= problem.ConstraintRows(); ++r) {
+      const Range& range = *e.shops[r - 1].capacity_range;
+      if (glp_get_row_stat(lp, r) == GLP_BS) {
+        // Spare capacity: from the load upwards.
+        ExpectEnd(range.low, glp_get_row_prim(lp, r), "capacity low", trial, r);
+        ExpectEnd(range.high, std::nullopt, "capacity high", trial, r);
+      } else {
+        double low, high;
+        int var1, var2;
+        glp_analyze_bound(lp, r, &low, &var1, &high, &var2);
+        ExpectEnd(range.low, End(low), "capacity low", trial, r);
+        ExpectEnd(range.high, End(high), "capacity high", trial, r);
+      }
+    }
+    glp_delete_prob(lp);
+    CheckExactly(problem, basis, e, trial);
+    if (HasFailure()) break;
+  }
+  std::printf("compared the ranging of %d grids of %d with a basis that is not degenerate\n",
+              compared, trials);
+  EXPECT_GT(compared, trials / 4);
+}
+
+}  // namespace
