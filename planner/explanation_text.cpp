@@ -39,15 +39,19 @@ nlohmann::ordered_json RangeJson(const Range& range) {
 
 }  // namespace
 
+std::string GrowthText(const std::vector<int>& growing_products) {
+  std::string text = "План может расти без ограничения";
+  for (std::size_t k = 0; k < growing_products.size(); ++k) {
+    text += (k == 0 ? ": изделие " : ", изделие ") + std::to_string(growing_products[k]);
+  }
+  return text + (growing_products.empty() ? ".\n" : " можно выпускать сколько угодно.\n");
+}
+
 std::string ExplanationText(const PlanExplanation& e, char separator) {
   const auto money = [separator](const auto& v) { return FixedText(v, 2, separator); };
   std::string text = "Прибыль плана: " + money(e.plan_profit) + "\n";
   if (e.unbounded) {
-    text += "План может расти без ограничения";
-    for (std::size_t k = 0; k < e.growing_products.size(); ++k) {
-      text += (k == 0 ? ": изделие " : ", изделие ") + std::to_string(e.growing_products[k]);
-    }
-    text += e.growing_products.empty() ? ".\n" : " можно выпускать сколько угодно.\n";
+    text += GrowthText(e.growing_products);
   } else {
     text += "Наибольшая прибыль при дробных количествах: " + money(*e.lp_optimum) + "\n";
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "planner/plan_explanation.h"
 
@@ -11,6 +12,9 @@ namespace planner {
 // each shop's load, spare capacity and shadow price, and the best whole-unit plan where it earns
 // more. Numbers use the given decimal separator.
 std::string ExplanationText(const PlanExplanation& explanation, char separator);
+
+// "План может расти без ограничения", with the products that grow.
+std::string GrowthText(const std::vector<int>& growing_products);
 
 // The same as one JSON object: unbounded, plan, plan_profit, lp_optimum, shops, best_whole_plan,
 // best_whole_profit (and best_whole_search: found, unbounded or node_limit; best_whole_nodes:

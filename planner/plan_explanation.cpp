@@ -27,6 +27,14 @@ exact::Fraction<mpz_class> Load(const exact::ShopModel<mpz_class>& model,
 
 }  // namespace
 
+std::vector<int> GrowingProducts(const exact::ExactProblem& problem,
+                                 const exact::ExactOutcome& outcome) {
+  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
+  exact::BasisSolution<mpz_class> final_basis;
+  if (!final_basis.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
+  return exact::GrowingProducts(exact::Ray(final_basis, outcome.unbounded_column));
+}
+
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan, std::int64_t work_budget) {
   const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);

@@ -45,6 +45,10 @@ struct PlanExplanation {
   WholePlanSearch best_whole;
 };
 
+// When the exact stage ended unbounded: the products that grow without bound along its ray.
+std::vector<int> GrowingProducts(const exact::ExactProblem& problem,
+                                 const exact::ExactOutcome& outcome);
+
 // Explains the plan that the exact stage decided (plan being its whole units).
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan,

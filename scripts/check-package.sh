@@ -10,6 +10,12 @@ package=$(bash "$root/scripts/package.sh" | tail -n 1)
 echo "package: $package ($(stat -c %s "$package") bytes)"
 
 lintian --fail-on error,warning "$package"
+# The window loads Qt's translations of its standard menus; the package must bring them.
+depends=$(dpkg-deb -f "$package" Depends)
+if [[ "$depends" != *qt6-translations-l10n* ]]; then
+  echo "Depends lacks qt6-translations-l10n: $depends" >&2
+  exit 1
+fi
 desktop-file-validate "$root/window/io.github.prodplan.Prodplan.desktop"
 appstreamcli validate --no-net "$build/packaging/io.github.prodplan.Prodplan.metainfo.xml"
 for page in prodplan.1 prodplan-cli.1; do

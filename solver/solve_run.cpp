@@ -13,6 +13,7 @@ namespace solver {
 SolveRunResult SolveRun(CellTextSource& cells, MessageOperation& show, int pivot_limit,
                         PivotObserver* observer) {
   CertifiedPlan plan = PlanFromCells(cells, pivot_limit, observer);
+  show.Decided(plan);
   if (plan.exact.unbounded) show.Show(kUnboundedMessage);
   std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
   show.Show(ReportText(quantities));

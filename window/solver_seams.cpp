@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "window/solver_seams.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "exact/whole_quantities.h"
+#include "planner/explanation_text.h"
+#include "planner/plan_explanation.h"
 #include "qt/message_box.h"
+#include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
 
 std::string_view CellEditTexts::CellText(int product, int grid_row) {
@@ -9,6 +16,27 @@ std::string_view CellEditTexts::CellText(int product, int grid_row) {
   return text_;
 }
 
+void MessageBoxOperation::Decided(const solver::CertifiedPlan& plan) {
+  plan_ = &plan;
+}
+
 void MessageBoxOperation::Show(std::string_view text) {
-  ShowMessage(text);
+  if (plan_ == nullptr) {
+    ShowMessage(text);
+    return;
+  }
+  const solver::CertifiedPlan& plan = *plan_;
+  if (plan.exact.unbounded && !growth_shown_) {
+    growth_shown_ = true;
+    ShowMessage(text, [&plan] {
+      return planner::GrowthText(planner::GrowingProducts(plan.Problem(), plan.exact));
+    });
+    return;
+  }
+  // The best whole-unit plan's search is the slow part: it waits until the details are asked for.
+  ShowMessage(text, [&plan] {
+    const std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
+    return planner::ExplanationText(planner::ExplainPlan(plan.Problem(), plan.exact, quantities),
+                                    platform::DecimalSeparator());
+  });
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "solver/cell_reading.h"
+#include "solver/certified_plan.h"
 #include "solver/message_operation.h"
 
 // The cells' texts as the solver reads them.
@@ -16,8 +17,14 @@ class CellEditTexts final : public solver::CellTextSource {
   std::string text_;  // reused from cell to cell
 };
 
-// The solver's messages in the modal message box.
+// The solver's messages in the modal message box, with what the plan means in its details: after
+// "2" the products that grow without bound, after the report the whole explanation.
 class MessageBoxOperation final : public solver::MessageOperation {
  public:
+  void Decided(const solver::CertifiedPlan& plan) override;
   void Show(std::string_view text) override;
+
+ private:
+  const solver::CertifiedPlan* plan_ = nullptr;
+  bool growth_shown_ = false;
 };

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <stdexcept>
 
+#include "qt/caption_width.h"
 #include "qt/form.h"
+#include "qt/qt_translations.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/error_box_text.h"
 #include "runtime/exceptions.h"
@@ -23,7 +25,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
-  if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc, argv);
+  if (QApplication::instance() == nullptr) {
+    app_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations(*app_);
+  }
   platform::LoadDecimalSeparatorFromLocale();
 }
 
@@ -60,5 +65,6 @@ void TApplication::ShowException(const std::exception& error) const {
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  WidenToCaption(box);
   box.exec();
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "qt/form.h"
+#include "runtime/decimal_separator.h"
 
 TEdit::TEdit(TForm* owner) : QLineEdit(owner) {
   hide();  // shown once it is given a parent
@@ -38,6 +39,10 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
       key <= Qt::Key_Z) {
     typed = QChar(key - Qt::Key_A + 1);
   }
+  // The keypad's decimal key types the locale's separator, as spreadsheets do.
+  const bool keypad_separator =
+      (event->modifiers() & Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma);
+  if (keypad_separator) typed = QString(QChar(platform::DecimalSeparator()));
   // Delete carries the DEL code on X11 but types nothing.
   if (typed.isEmpty() || key == Qt::Key_Delete || !OnKeyPress) {
     QLineEdit::keyPressEvent(event);
@@ -48,7 +53,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     Application->Invoke([&] { OnKeyPress(this, character); });
     if (!character.isNull()) accepted += character;
   }
-  if (accepted == typed) {
+  if (accepted == typed && !keypad_separator) {
     QLineEdit::keyPressEvent(event);
   } else if (!accepted.isEmpty()) {
     QKeyEvent changed(event->type(), key, event->modifiers(), accepted);

@@ -31,7 +31,11 @@ class TEdit : public QLineEdit {
   void SetHeight(int height) { resize(width(), height); }
   void SetColor(TColor color);
   TColor Color() const { return color_; }
-  void SetEnabled(bool enabled) { setEnabled(enabled); }
+  // A disabled edit takes no focus, and says so to screen readers.
+  void SetEnabled(bool enabled) {
+    setEnabled(enabled);
+    setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+  }
   bool Enabled() const { return isEnabled(); }
   void SetText(std::string_view text);
   std::string Text() const { return text().toStdString(); }

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "qt/form.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
+#include <algorithm>
 
 TForm::TForm() : QWidget(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -41,6 +46,9 @@ void TForm::SetIconFromFolder(const char* folder) {
 
 void TForm::SetCaption(std::string_view caption) {
   setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  // Screen readers announce a caption that changes while the window is open.
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 std::string TForm::Caption() const {
@@ -50,7 +58,9 @@ std::string TForm::Caption() const {
 void TForm::AdoptControl(QWidget* control) {
   if (control->parentWidget() != this) control->setParent(this);
   control->show();
-  if (control->focusPolicy() & Qt::TabFocus) {
+  // Every control but a caption joins the Tab chain: a disabled edit is passed over until it is
+  // enabled.
+  if (qobject_cast<QLabel*>(control) == nullptr) {
     if (last_tab_stop_ != nullptr) QWidget::setTabOrder(last_tab_stop_, control);
     last_tab_stop_ = control;
   }
@@ -58,4 +68,23 @@ void TForm::AdoptControl(QWidget* control) {
 
 void TForm::RunOnCreate() {
   if (OnCreate) Application->Invoke([this] { OnCreate(this); });
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  if (!shown_before_ && !event->spontaneous()) KeepOnScreen();
+  shown_before_ = true;
+  QWidget::showEvent(event);
+}
+
+void TForm::KeepOnScreen() {
+  const QScreen* place = screen();
+  if (place == nullptr) return;
+  const QRect area = place->availableGeometry();
+  const int outer_width = width() + kFrameWidth;
+  const int outer_height = height() + kFrameHeight;
+  // The top left corner last, so that a window larger than the screen keeps its caption and
+  // left edge within reach.
+  const int left = std::max(area.left(), std::min(x(), area.left() + area.width() - outer_width));
+  const int top = std::max(area.top(), std::min(y(), area.top() + area.height() - outer_height));
+  if (left != x() || top != y()) move(left, top);
 }

@@ -43,8 +43,14 @@ class TForm : public QWidget {
   // Applies the stored layout and then runs OnCreate, before the form is first shown.
   virtual void CreateFromStoredLayout() = 0;
   void RunOnCreate();
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Moves a window that would reach past the screen's available area so that it fits, where it
+  // can; its size stays.
+  void KeepOnScreen();
+
   TColor color_ = clBtnFace;
   QPointer<QWidget> last_tab_stop_;
+  bool shown_before_ = false;
 };

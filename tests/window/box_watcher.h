@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 // Watches for modal message boxes while a test drives the window, records each one and closes
@@ -17,10 +18,15 @@ class BoxWatcher : public QObject {
     QString text;
     QString title;
     QMessageBox::Icon icon;
+    QString details;  // after on_box
+    int width = 0;
+    bool ok_has_focus = false;  // when the box opened
   };
 
   BoxWatcher();
   std::vector<Box> boxes;
+  // Run on each box before it is recorded and closed.
+  std::function<void(QMessageBox*)> on_box;
 
  private slots:
   void CloseActiveBox();

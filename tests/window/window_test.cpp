@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <new>
@@ -39,6 +41,12 @@ std::vector<QLabel*> Captions(QWidget* form) {
     if (auto* label = qobject_cast<QLabel*>(child)) labels.push_back(label);
   }
   return labels;  // in the order of creation
+}
+
+QAbstractButton* DetailsButton(QMessageBox* box) {
+  for (QAbstractButton* button : box->buttons())
+    if (box->buttonRole(button) == QMessageBox::ActionRole) return button;
+  return nullptr;
 }
 
 void Type(QWidget* widget, const QString& keys) {
@@ -327,6 +335,123 @@ class WindowTest : public QObject {
     QCOMPARE(watcher.boxes[5].text, QString("Изделий №1 : 0 шт.\nИзделий №2 : 50 шт.\n"));
   }
 
+  void reportBoxExplainsThePlanInItsDetails() {
+    EnterCount(2);
+    FillGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+    BoxWatcher watcher;
+    watcher.on_box = [](QMessageBox* box) {
+      QTest::mouseClick(DetailsButton(box), Qt::LeftButton);
+    };
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text, QString("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n"));
+    QVERIFY(watcher.boxes[0].ok_has_focus);
+    QCOMPARE(watcher.boxes[0].details,
+             QString("Прибыль плана: 114,00\n"
+                     "Наибольшая прибыль при дробных количествах: 118,75\n"
+                     "Цеха (загрузка и резерв мощности при этом плане, теневая цена одного "
+                     "процента мощности):\n"
+                     "  Штамповка: загрузка 96,00 %, резерв 4,00 %, теневая цена 0,31 - "
+                     "ограничивает план\n"
+                     "  Отделка: загрузка 96,00 %, резерв 4,00 %, теневая цена 0,88 - "
+                     "ограничивает план\n"
+                     "  Сборка 1: загрузка 45,00 %, резерв 55,00 %, теневая цена 0,00\n"
+                     "  Сборка 2: загрузка 48,00 %, резерв 52,00 %, теневая цена 0,00\n"
+                     "Пределы, в которых базис дробного оптимума не меняется (прочие данные те "
+                     "же):\n"
+                     "  прибыль изделия 1: от 2,00 до 10,00\n"
+                     "  прибыль изделия 2: от 1,50 до 7,50\n"
+                     "  мощность, Штамповка: от 40,00 % до 168,00 %\n"
+                     "  мощность, Отделка: от 50,00 % до 150,00 %\n"
+                     "  мощность, Сборка 1: от 46,88 %\n"
+                     "  мощность, Сборка 2: от 50,00 %\n"
+                     "Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше)\n"));
+  }
+
+  void unboundedBoxNamesTheProductsThatGrow() {
+    EnterCount(2);
+    FillGrid({{"5", "50", "0", "20"}, {"1", "0", "0", "0"}});
+    BoxWatcher watcher;
+    watcher.on_box = [](QMessageBox* box) {
+      QTest::mouseClick(DetailsButton(box), Qt::LeftButton);
+    };
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{2});
+    QCOMPARE(watcher.boxes[0].text, QString("2"));
+    QCOMPARE(watcher.boxes[0].details,
+             QString("План может расти без ограничения: изделие 2 можно выпускать сколько "
+                     "угодно.\n"));
+    QVERIFY(watcher.boxes[1].details.startsWith("Прибыль плана: 100,00\nПлан может расти"));
+    // Room for the caption beside a window manager's buttons.
+    const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(kTitle);
+    QVERIFY2(watcher.boxes[0].width > caption + 60,
+             qPrintable(QString::number(watcher.boxes[0].width)));
+  }
+
+  void ctrlCCopiesTheBoxWithItsDetails() {
+    EnterCount(2);
+    FillGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+    QApplication::clipboard()->clear();
+    BoxWatcher watcher;
+    watcher.on_box = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); };
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(
+        copied.startsWith("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n\nПрибыль плана: 114,00\n"),
+        qPrintable(copied));
+    QVERIFY2(
+        copied.endsWith("Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше)\n"),
+        qPrintable(copied));
+  }
+
+  void keypadDecimalKeyTypesTheLocalesSeparator_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("C") << "C"
+                       << "2.5";
+    QTest::newRow("ru_RU") << "ru_RU.UTF-8"
+                           << "2,5";
+  }
+
+  void keypadDecimalKeyTypesTheLocalesSeparator() {
+    QFETCH(QString, locale);
+    QFETCH(QString, kept);
+    QVERIFY2(locales_built_, "localedef could not build ru_RU.UTF-8 (package locales)");
+    qputenv("LOCPATH", locales_.c_str());
+    qputenv("LC_ALL", locale.toUtf8());
+    platform::LoadDecimalSeparatorFromLocale();
+    qunsetenv("LC_ALL");
+    qunsetenv("LOCPATH");
+
+    EnterCount(1);
+    TEdit* stamping = CellEdits[1][2];
+    stamping->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stamping, Qt::Key_2);
+    // Keypads send the full stop or the comma, as the keyboard layout has it.
+    QTest::keyClick(stamping, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(stamping, Qt::Key_5);
+    QCOMPARE(stamping->text(), kept);
+    stamping->clear();
+    QTest::keyClick(stamping, Qt::Key_2);
+    QTest::keyClick(stamping, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(stamping, Qt::Key_5);
+    QCOMPARE(stamping->text(), kept);
+  }
+
+  void aWindowThatWouldNotFitIsMovedOnScreen() {
+    delete Form1;
+    Application->CreateForm(Form1);
+    const QRect area = Form1->screen()->availableGeometry();
+    Form1->move(area.right() - 100, area.bottom() - 50);
+    const QSize size = Form1->size();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QCOMPARE(Form1->size(), size);
+    QVERIFY(area.contains(QRect(Form1->pos(), QSize(Form1->width() + TForm::kFrameWidth,
+                                                    Form1->height() + TForm::kFrameHeight))));
+  }
+
   void cellsTakeTheLocalesSeparator_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
@@ -397,6 +522,7 @@ class WindowTest : public QObject {
       QVERIFY(cell != nullptr);
       QCOMPARE(cell->text(QAccessible::Name), e.name);
       QCOMPARE(bool(cell->state().disabled), e.unavailable);
+      QCOMPARE(bool(cell->state().focusable), !e.unavailable);
     }
   }
 
