@@ -12,7 +12,7 @@ namespace cli {
 
 const char kUsage[] =
     "Использование: prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json]\n"
-    "                    [--steps] [--write-lp ФАЙЛ_LP] [--] [ФАЙЛ]\n"
+    "                    [--steps[=exact]] [--write-lp ФАЙЛ_LP] [--] [ФАЙЛ]\n"
     "Находит план производства с наибольшей прибылью по таблице начальных данных.\n"
     "ФАЙЛ (стандартный ввод, если он не указан или равен -) содержит N + 3 строк по N ячеек,\n"
     "разделённых табуляцией, по столбцу на изделие (N от 1 до 10): прибыль, штамповка, отделка\n"
@@ -22,8 +22,11 @@ const char kUsage[] =
     "                         количествах, загрузка, резерв и теневая цена каждого цеха,\n"
     "                         лучший план в целых единицах\n"
     "  --format=json          вместо текста - один объект JSON с теми же сведениями\n"
-    "  --steps                перед отчётом - каждая симплекс-таблица расчёта с ведущими\n"
-    "                         столбцом, строкой и отношением каждого шага\n"
+    "  --steps                перед отчётом - каждая симплекс-таблица расчёта перед шагом:\n"
+    "                         ведущий элемент в скобках, отношения допустимых строк,\n"
+    "                         входящая и выходящая переменные; в конце - почему расчёт\n"
+    "                         остановлен\n"
+    "  --steps=exact          то же в точных дробях, с шагами точного этапа\n"
     "  --write-lp ФАЙЛ_LP     записать задачу в формате CPLEX LP (- : на стандартный вывод)\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
@@ -71,8 +74,12 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (arg == "--explain") {
       options.explain = true;
-    } else if (arg == "--steps") {
+    } else if (arg == "--steps" || arg == "--steps=float") {
       options.steps = true;
+      options.exact_steps = false;
+    } else if (arg == "--steps=exact") {
+      options.steps = true;
+      options.exact_steps = true;
     } else if (arg == "--format=json" || arg == "--format=text") {
       options.json = arg == "--format=json";
     } else if (arg == "--write-lp") {

@@ -14,6 +14,7 @@ struct CliOptions {
   bool explain = false;                   // what the plan means, after the report
   bool json = false;                      // --format=json: one JSON object instead of the text
   bool steps = false;                     // every tableau of the float run
+  bool exact_steps = false;               // ... replayed in exact fractions
   std::optional<std::string> write_lp;    // write the programme in CPLEX LP format here
   std::optional<char> decimal_separator;  // absent: the locale's
   std::string input = "-";                // "-" is standard input
@@ -24,7 +25,8 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json] [--steps]
+// prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json]
+// [--steps[=exact]]
 // [--write-lp FILE] [--] [FILE]; --help; --version. "--" ends the options.
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cli/cli_options.h"
+#include "cli/exact_step_printer.h"
 #include "cli/failure_location.h"
 #include "cli/file_replacement.h"
 #include "cli/grid_input.h"
@@ -47,6 +48,19 @@ class StandardOutputMessages final : public solver::MessageOperation {
 
  private:
   bool set_apart_;
+};
+
+// Keeps the messages until the exact steps, which need the decided plan, are printed.
+class HeldMessages final : public solver::MessageOperation {
+ public:
+  void Show(std::string_view text) override { held_.emplace_back(text); }
+  void Release(solver::MessageOperation& to) {
+    for (const std::string& text : held_) to.Show(text);
+    held_.clear();
+  }
+
+ private:
+  std::vector<std::string> held_;
 };
 
 class DiscardedMessages final : public solver::MessageOperation {
@@ -98,11 +112,22 @@ int Solve(const CliOptions& options) {
   GridInputCells cells(grid);
   StandardOutputMessages messages(options.steps);
   DiscardedMessages discarded;
-  StepPrinter steps;
+  HeldMessages held;
+  StepPrinter steps(platform::DecimalSeparator());
+  ExactStepPrinter exact_steps;
+  solver::MessageOperation* shown = &messages;
+  if (options.json) shown = &discarded;
+  if (options.exact_steps) shown = &held;
+  solver::PivotObserver* observer = nullptr;
+  if (options.steps)
+    observer = options.exact_steps ? static_cast<solver::PivotObserver*>(&exact_steps) : &steps;
   try {
-    const solver::SolveRunResult run = solver::SolveRun(
-        cells, options.json ? static_cast<solver::MessageOperation&>(discarded) : messages,
-        solver::kPivotLimit, options.steps ? &steps : nullptr);
+    const solver::SolveRunResult run =
+        solver::SolveRun(cells, *shown, solver::kPivotLimit, observer);
+    if (options.exact_steps) {
+      WriteStandardOutput(exact_steps.Text(run.plan));
+      held.Release(messages);
+    }
     if (!options.write_lp && !options.explain && !options.json) return kExitReport;
     const exact::ExactProblem problem = run.plan.Problem();
     if (options.explain || options.json) {
@@ -114,6 +139,7 @@ int Solve(const CliOptions& options) {
     }
     if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) return kExitFailure;
   } catch (const platform::Exception& e) {
+    held.Release(messages);
     WriteStandardError(kProgram + FailureLocation(grid) + FailureText(e) + "\n");
     return kExitFailure;
   }

@@ -1,76 +1,151 @@
 // SPDX-License-Identifier: MIT
 #include "cli/step_printer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "cli/output.h"
+#include "cli/tableau_text.h"
 #include "runtime/extended_arithmetic.h"
 
 namespace cli {
 
 namespace {
 
-constexpr int kWidth = 13;
-
-std::string ColumnName(int column) {
-  if (column == 0) return "b";
-  const int n = solver::ProductCount;
-  return column <= n ? "x" + std::to_string(column) : "s" + std::to_string(column - n);
+std::uint32_t BasisSet(const std::uint8_t* basis) {
+  std::uint32_t set = 0;
+  for (int r = 1; r <= solver::ConstraintRowCount(); ++r) set |= std::uint32_t{1} << basis[r];
+  return set;
 }
 
-std::string RowName(int row) {
-  if (row == 1) return "штамповка";
-  if (row == 2) return "отделка";
-  return "сборка " + std::to_string(row - 2);
-}
-
-std::string Cell(const std::string& text) {
-  // Right-aligned in kWidth columns of characters (Cyrillic letters take two bytes each).
-  std::size_t characters = 0;
-  for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
-  const std::size_t pad = characters < kWidth ? kWidth - characters : 1;
-  return std::string(pad, ' ') + text;
-}
-
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value == 0.0 ? 0.0 : value);
-  return text;
+// The ratio test's quotient as the run forms it.
+double Quotient(double rhs, double entry) {
+  return platform::StoreDouble(platform::Extended(rhs) / entry);
 }
 
 }  // namespace
 
+std::string StepPrinter::Number(double value) const {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.6g", value == 0.0 ? 0.0 : value);
+  std::string out = text;
+  std::replace(out.begin(), out.end(), '.', separator_);
+  return out;
+}
+
+void StepPrinter::Remember() {
+  std::memcpy(previous_, solver::Tableau, sizeof previous_);
+  std::memcpy(previous_basis_, solver::BasisColumn, sizeof previous_basis_);
+}
+
 void StepPrinter::Started() {
-  WriteStandardOutput("Шаг 0: исходная таблица\n");
-  PrintTableau();
+  Remember();
+  bases_seen_.push_back(BasisSet(solver::BasisColumn));
+}
+
+std::string StepPrinter::TableauOf(const double (&tableau)[solver::kMaxColumns][solver::kMaxRows],
+                                   const std::uint8_t* basis, int pivot_column,
+                                   int pivot_row) const {
+  const int n = solver::ProductCount;
+  const int m = solver::ConstraintRowCount();
+  TableauView view;
+  for (int c = 0; c <= solver::LastColumn(); ++c) view.column_names.push_back(ColumnName(c, n));
+  view.pivot_column = pivot_column;
+  view.pivot_row = pivot_row;
+  for (int r = 0; r <= m; ++r) {
+    view.row_names.push_back(r == 0 ? "прибыль"
+                                    : ColumnName(basis[r], n) + " (" + std::to_string(r) + ")");
+    std::vector<std::string> line;
+    for (int c = 0; c <= solver::LastColumn(); ++c) line.push_back(Number(tableau[c][r]));
+    view.cells.push_back(line);
+    const bool eligible = pivot_column >= 0 && r > 0 && tableau[pivot_column][r] > 0.0;
+    view.ratios.push_back(eligible ? Number(Quotient(tableau[0][r], tableau[pivot_column][r]))
+                                   : "");
+  }
+  return TableauText(view);
 }
 
 void StepPrinter::Pivoted(int column, int row) {
-  // The quotient of the ratio test, from the tableau before the pivot, as the run forms it.
-  const double quotient =
-      platform::StoreDouble(platform::Extended(previous_[0][row]) / previous_[column][row]);
+  const int n = solver::ProductCount;
   ++step_;
-  WriteStandardOutput("\nШаг " + std::to_string(step_) + ": входит столбец " + ColumnName(column) +
-                      ", выходит строка " + std::to_string(row) + " (" + RowName(row) +
-                      "), отношение " + Number(quotient) + "\n");
-  PrintTableau();
+  WriteStandardOutput((step_ == 1 ? "" : "\n") + std::string("Шаг ") + std::to_string(step_) +
+                      ": входит " + VariableName(column, n) + ", выходит " +
+                      VariableName(previous_basis_[row], n) + " (строка " + std::to_string(row) +
+                      "), ведущий элемент [" + Number(previous_[column][row]) + "]" +
+                      (bland_ ? ", по правилу Бленда" : "") + "\n" +
+                      TableauOf(previous_, previous_basis_, column, row));
+  Remember();
+  if (bland_) return;
+  const std::uint32_t basis = BasisSet(solver::BasisColumn);
+  if (std::find(bases_seen_.begin(), bases_seen_.end(), basis) != bases_seen_.end()) {
+    bland_ = true;
+  } else {
+    bases_seen_.push_back(basis);
+  }
 }
 
-void StepPrinter::PrintTableau() {
-  std::memcpy(previous_, solver::Tableau, sizeof previous_);
-  const int last = solver::LastColumn();
-  std::string text = Cell("");
-  for (int c = 0; c <= last; ++c) text += Cell(ColumnName(c));
-  text += "\n";
-  for (int r = 0; r <= solver::ConstraintRowCount(); ++r) {
-    text += Cell(r == 0 ? "прибыль"
-                        : ColumnName(solver::BasisColumn[r]) + " (" + std::to_string(r) + ")");
-    for (int c = 0; c <= last; ++c) text += Cell(Number(solver::Tableau[c][r]));
-    text += "\n";
+void StepPrinter::Finished(solver::FloatRunEnd end) {
+  std::string text = (step_ == 0 ? "" : "\n") + std::string("Итоговая таблица\n") +
+                     TableauOf(solver::Tableau, solver::BasisColumn, -1, -1);
+  switch (end) {
+    case solver::FloatRunEnd::kOptimal: {
+      text += "Оптимум достигнут: в строке прибыли нет положительных элементов.\nДробный план:";
+      for (int i = 1; i <= solver::ProductCount; ++i) {
+        double value = 0.0;
+        for (int r = 1; r <= solver::ConstraintRowCount(); ++r)
+          if (solver::BasisColumn[r] == i) value = solver::Tableau[0][r];
+        text += (i == 1 ? " x" : ", x") + std::to_string(i) + " = " + Number(value);
+      }
+      text += "; прибыль " + Number(-solver::Tableau[0][0]) + ".\n";
+      break;
+    }
+    case solver::FloatRunEnd::kUnbounded:
+      text += StopReason();
+      break;
+    case solver::FloatRunEnd::kPivotBound:
+      text += "Расчёт остановлен после " + std::to_string(step_) + " шагов без результата.\n";
+      break;
   }
   WriteStandardOutput(text);
+}
+
+// Why a step met no usable row, with the column it chose: the rule the run followed then.
+std::string StepPrinter::StopReason() const {
+  const auto& t = solver::Tableau;
+  int column = 0;
+  if (bland_) {
+    for (int c = solver::LastColumn(); c >= 1; --c)
+      if (t[c][0] > 0.0) column = c;
+  } else {
+    double running_max = 0.0;
+    for (int c = 1; c <= solver::LastColumn(); ++c) {
+      if (t[c][0] >= running_max) {
+        running_max = t[c][0];
+        column = c;
+      }
+    }
+  }
+  const std::string name = ColumnName(column, solver::ProductCount);
+  int row = 0;
+  double smallest = 0.0;
+  for (int r = 1; r <= solver::ConstraintRowCount(); ++r) {
+    if (t[column][r] <= 0.0) continue;
+    const double quotient = Quotient(t[0][r], t[column][r]);
+    if (row == 0 || quotient < smallest) {
+      row = r;
+      smallest = quotient;
+    }
+  }
+  if (row == 0) {
+    return "В столбце " + name +
+           " нет положительных элементов: план может расти без ограничения, расчёт выводит "
+           "«2».\n";
+  }
+  return "Входит столбец " + name + ", но частное строки " + std::to_string(row) + " (" +
+         Number(t[0][row]) + " / " + Number(t[column][row]) + " = " + Number(smallest) +
+         ") отрицательно: расчёт выводит «2».\n";
 }
 
 }  // namespace cli

@@ -36,6 +36,11 @@ int ChangedRow(const std::uint8_t (&before)[kMaxRows]) {
   return 0;
 }
 
+FloatRunEnd Finish(FloatRunEnd end, PivotObserver* observer) {
+  if (observer != nullptr) observer->Finished(end);
+  return end;
+}
+
 }  // namespace
 
 FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
@@ -49,13 +54,13 @@ FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
   for (int pivots = 0;;) {
     std::copy(BasisColumn, BasisColumn + kMaxRows, before);
     if (cycling ? BlandStep(recorder) : Itteracia(recorder)) {
-      return recorder.unbounded ? FloatRunEnd::kUnbounded : FloatRunEnd::kOptimal;
+      return Finish(recorder.unbounded ? FloatRunEnd::kUnbounded : FloatRunEnd::kOptimal, observer);
     }
     if (observer != nullptr) {
       const int row = ChangedRow(before);
       observer->Pivoted(BasisColumn[row], row);
     }
-    if (++pivots >= pivot_limit) return FloatRunEnd::kPivotBound;
+    if (++pivots >= pivot_limit) return Finish(FloatRunEnd::kPivotBound, observer);
     if (cycling) continue;
     const std::uint32_t basis = CurrentBasis();
     if (std::find(g_bases_seen, g_bases_seen + seen_count, basis) != g_bases_seen + seen_count) {

@@ -20,6 +20,8 @@ class PivotObserver {
   virtual void Started() = 0;
   // Called after the pivot on Tableau[column][row]; the tableau holds its result.
   virtual void Pivoted(int column, int row) = 0;
+  // Called once the run ends; the tableau holds its last state.
+  virtual void Finished(FloatRunEnd) {}
 };
 
 // Pivots the tableau until a step reports the run finished. Steps follow Itteracia until a pivot

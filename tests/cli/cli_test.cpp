@@ -522,18 +522,44 @@ TEST(CliExplain, JsonHoldsTheSameFigures) {
   EXPECT_TRUE(unbounded["profit_ranges"].is_null());
 }
 
-TEST(CliSteps, EveryTableauWithItsPivotThenTheReport) {
-  const CliResult r = RunCli({"--steps"}, kTwoProducts);
+// Each run of --steps against a golden file: the tableau before every pivot with the pivot
+// element marked and the eligible rows' ratios, the variables that enter and leave, why the run
+// stops, then the report.
+struct StepsCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const std::string* input;
+  const char* golden;
+};
+
+class CliSteps : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(CliSteps, MatchesTheGoldenFile) {
+  const StepsCase& c = GetParam();
+  const CliResult r = RunCli(c.arguments, *c.input);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.out, testing::StartsWith("Шаг 0: исходная таблица\n"));
-  EXPECT_THAT(r.out, testing::HasSubstr(
-                         "Шаг 1: входит столбец x2, выходит строка 2 (отделка), отношение 20\n"));
-  EXPECT_THAT(
-      r.out, testing::HasSubstr("Шаг 2: входит столбец x1, выходит строка 1 (штамповка), отношение "
-                                "18.75\n"));
-  EXPECT_THAT(r.out, testing::HasSubstr("       x1 (1)        18.75            1            0"));
-  EXPECT_THAT(r.out, testing::EndsWith("\n\nИзделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n"));
+  EXPECT_EQ(r.out, ReadFile(std::filesystem::path(PRODPLAN_GOLDEN_DIR) / c.golden));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Golden, CliSteps,
+    testing::Values(StepsCase{.name = "FloatWithTheLocalesComma",
+                              .arguments = {"--steps", "--decimal-separator=,"},
+                              .input = &kTwoProducts,
+                              .golden = "steps-two-products.txt"},
+                    StepsCase{.name = "ExactFractions",
+                              .arguments = {"--steps=exact"},
+                              .input = &kTwoProducts,
+                              .golden = "steps-exact-two-products.txt"},
+                    StepsCase{.name = "FloatUnbounded",
+                              .arguments = {"--steps"},
+                              .input = &kUnbounded,
+                              .golden = "steps-unbounded.txt"},
+                    StepsCase{.name = "ExactUnbounded",
+                              .arguments = {"--steps=exact"},
+                              .input = &kUnbounded,
+                              .golden = "steps-exact-unbounded.txt"}),
+    [](const testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
 
 TEST(CliWriteLp, WritesTheProgrammeInWholeCoefficients) {
   const std::filesystem::path path =

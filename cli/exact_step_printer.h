@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exact/basis_solution.h"
+#include "solver/certified_plan.h"
+#include "solver/pivoting_run.h"
+
+namespace cli {
+
+// The float run's steps again in exact fractions, for a learner checking homework: its pivots
+// are replayed in rational arithmetic for as long as each is possible exactly (a positive pivot
+// element and a positive objective-row entry), then the exact stage's own pivots, marked as such,
+// and the exact tableau of the basis the answer comes from.
+class ExactStepPrinter final : public solver::PivotObserver {
+ public:
+  void Started() override;
+  void Pivoted(int column, int row) override;
+  void Finished(solver::FloatRunEnd end) override;
+
+  // The whole account, once the run has decided the plan.
+  std::string Text(const solver::CertifiedPlan& plan) const;
+
+ private:
+  struct Step {
+    int column;
+    int row;
+  };
+  std::vector<Step> pivots_;
+  exact::TableauBasis float_basis_;
+};
+
+}  // namespace cli

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "cli/tableau_text.h"
+
+#include <algorithm>
+
+#include "exact/shop_names.h"
+
+namespace cli {
+
+namespace {
+
+std::size_t Characters(const std::string& text) {
+  std::size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+  const std::size_t length = Characters(text);
+  return std::string(length < width ? width - length : 0, ' ') + text;
+}
+
+}  // namespace
+
+std::string TableauText(const TableauView& view) {
+  const bool with_ratios = view.pivot_column >= 0;
+  // Column -1 holds the row names, the one after the last the ratios.
+  const std::size_t last = view.column_names.size();
+  std::vector<std::vector<std::string>> grid;
+  std::vector<std::string> head{""};
+  head.insert(head.end(), view.column_names.begin(), view.column_names.end());
+  if (with_ratios) head.push_back("отношение");
+  grid.push_back(head);
+  for (std::size_t r = 0; r < view.cells.size(); ++r) {
+    std::vector<std::string> line{view.row_names[r]};
+    for (std::size_t c = 0; c < last; ++c) {
+      const bool pivot =
+          static_cast<int>(r) == view.pivot_row && static_cast<int>(c) == view.pivot_column;
+      line.push_back(pivot ? "[" + view.cells[r][c] + "]" : view.cells[r][c]);
+    }
+    if (with_ratios) line.push_back(r < view.ratios.size() ? view.ratios[r] : "");
+    grid.push_back(line);
+  }
+  std::vector<std::size_t> width(grid[0].size(), 0);
+  for (const auto& line : grid)
+    for (std::size_t c = 0; c < line.size(); ++c)
+      width[c] = std::max(width[c], Characters(line[c]));
+  std::string text;
+  for (const auto& line : grid) {
+    std::string out;
+    for (std::size_t c = 0; c < line.size(); ++c) out += PadLeft(line[c], width[c] + (c ? 2 : 0));
+    out.erase(out.find_last_not_of(' ') + 1);
+    text += out + "\n";
+  }
+  return text;
+}
+
+std::string ColumnName(int column, int products) {
+  if (column == 0) return "b";
+  return column <= products ? "x" + std::to_string(column)
+                            : "s" + std::to_string(column - products);
+}
+
+std::string VariableName(int column, int products) {
+  if (column <= products) return ColumnName(column, products);
+  return ColumnName(column, products) + " (резерв: " + exact::ShopCaption(column - products) + ")";
+}
+
+}  // namespace cli
