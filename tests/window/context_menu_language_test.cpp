@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
       QApplication::quit();
     });
     QTimer::singleShot(100, [&] {
-      QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              edit->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(edit, &event);
     });
     QApplication::exec();

@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What a screen reader finds in the window, over AT-SPI as Orca sees it: the count field's and
+the cells' names, closed cells not focusable, the caption announced when the grid replaces the
+count field, and the report box's text. Run inside a private D-Bus session on an X server:
+    dbus-run-session -- xvfb-run -a python3 atspi_check.py PRODPLAN"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(find, what, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        pump(0.1)
+    raise SystemExit("FAIL " + what + ": not found in %d s" % seconds)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "prodplan":
+            return app
+    return None
+
+
+def descendants(root, role):
+    return pyatspi.findAllDescendants(root, lambda o: o is not None and o.getRole() == role)
+
+
+def main():
+    program = sys.argv[1]
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           start_new_session=True)
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    time.sleep(1)
+    window = subprocess.Popen([program], env=environment)
+    try:
+        app = wait_for(application, "the prodplan application on the accessibility bus")
+        frame = wait_for(lambda: app.childCount > 0 and app[0], "the window")
+        print("the window's role: %s" % frame.getRoleName())
+        count = wait_for(lambda: [t for t in descendants(app, pyatspi.ROLE_TEXT)
+                                  if t.name == "Количество изделий"], "the count field")[0]
+        check(count.getState().contains(pyatspi.STATE_FOCUSABLE), "the count field is focusable")
+
+        names = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: names.append(event.source.name), "object:property-change:accessible-name")
+        count.queryEditableText().setTextContents("2")
+        button = [b for b in descendants(app, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Далее >"][0]
+        button.queryAction().doAction(0)
+        cells = wait_for(lambda: [t for t in descendants(app, pyatspi.ROLE_TEXT)
+                                  if t.name.endswith(", изделие 1") or
+                                  t.name.endswith(", изделие 2")], "the grid's cells")
+        pump(0.5)
+        caption = "Заполните таблицу начальных данных"
+        check(frame.name == caption, "the window's name is the new caption: %r" % frame.name)
+        check(caption in names, "the new caption was announced: %r" % names)
+
+        by_name = {cell.name: cell for cell in cells}
+        check(len(by_name) == 10, "ten cells with distinct names: %d" % len(by_name))
+        for name, open_cell in [("Прибыль, изделие 2", True), ("Штамповка, изделие 1", True),
+                                ("Сборка 2, изделие 2", True), ("Сборка 2, изделие 1", False),
+                                ("Сборка 1, изделие 2", False)]:
+            state = by_name[name].getState()
+            check(state.contains(pyatspi.STATE_FOCUSABLE) == open_cell,
+                  "%s is %sfocusable" % (name, "" if open_cell else "not "))
+            check(state.contains(pyatspi.STATE_ENABLED) == open_cell,
+                  "%s is %senabled" % (name, "" if open_cell else "not "))
+
+        for name, text in [("Прибыль, изделие 1", "3"), ("Прибыль, изделие 2", "5"),
+                           ("Штамповка, изделие 1", "25"), ("Штамповка, изделие 2", "50"),
+                           ("Отделка, изделие 1", "50"), ("Отделка, изделие 2", "20"),
+                           ("Сборка 1, изделие 1", "40"), ("Сборка 2, изделие 2", "25")]:
+            by_name[name].queryEditableText().setTextContents(text)
+        button.queryAction().doAction(0)
+        report = "Изделий №1 : 18 шт.\nИзделий №2 : 12 шт."
+
+        def report_label():
+            for dialog in descendants(app, pyatspi.ROLE_DIALOG) + descendants(app, pyatspi.ROLE_ALERT):
+                for label in descendants(dialog, pyatspi.ROLE_LABEL):
+                    try:
+                        text = label.queryText().getText(0, -1)
+                    except NotImplementedError:
+                        text = label.name
+                    if report in text or report in label.name:
+                        return [label]
+            return None
+        check(bool(wait_for(report_label, "the report box's text")), "the report box's text is readable")
+    finally:
+        window.kill()
+        os.killpg(bus.pid, 9)
+    if failures:
+        raise SystemExit("%d AT-SPI check(s) failed" % len(failures))
+
+
+if __name__ == "__main__":
+    main()
