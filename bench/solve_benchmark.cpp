@@ -11,6 +11,8 @@
 #include "exact/whole_quantities.h"
 #include "float_run_adapter.h"
 #include "planner/best_whole_plan.h"
+#include "planner/explanation_text.h"
+#include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
@@ -183,6 +185,30 @@ void BM_GlpkIntopt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GlpkIntopt);
+
+// What the report box's details compute when first shown: the whole explanation, ranging and
+// the best whole-unit plan's search included, as text.
+void DetailsText(benchmark::State& state, const TextGrid& source) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(source);
+  NoMessages none;
+  const solver::SolveRunResult run = solver::SolveRun(grid, none);
+  std::string text;
+  for (auto _ : state) {
+    text = planner::ExplanationText(
+        planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities), ',');
+    benchmark::DoNotOptimize(text.data());
+  }
+  if (text.find("Пределы") == std::string::npos) state.SkipWithError("no ranging in the details");
+}
+void BM_DetailsText(benchmark::State& state) {
+  DetailsText(state, TextGrid(TenProductGrid()));
+}
+BENCHMARK(BM_DetailsText);
+void BM_DetailsTextTied(benchmark::State& state) {
+  DetailsText(state, TextGrid(testing_support::TiedRatioGrid()));
+}
+BENCHMARK(BM_DetailsTextTied);
 
 void BM_BestWholePlanTied(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
