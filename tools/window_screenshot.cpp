@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Renders the main window with a filled three-product grid into a PNG, on any Qt platform
-// (offscreen included). Usage: prodplan-screenshot OUTPUT.png
+// (offscreen included), and with a second file the report box with its details open.
+// Usage: prodplan-screenshot OUTPUT.png [BOX.png]
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "qt/application.h"
 #include "window/Unit1.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [BOX.png]\n", argv[0]);
     return 2;
   }
   TApplication application;
@@ -27,7 +32,22 @@ int main(int argc, char** argv) {
     CellEdits[i][3 + i]->SetText(figures[i - 1][3]);
   }
   QTest::qWait(50);
-  const bool saved = Form1->grab().save(QString::fromLocal8Bit(argv[1]));
+  bool saved = Form1->grab().save(QString::fromLocal8Bit(argv[1]));
+  if (argc == 3) {
+    const QString box_file = QString::fromLocal8Bit(argv[2]);
+    bool box_saved = false;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::ActionRole) button->click();
+      QTest::qWait(100);
+      box_saved = box->grab().save(box_file);
+      box->button(QMessageBox::Ok)->click();
+    });
+    Form1->Button1->click();
+    saved = saved && box_saved;
+  }
   Application->Finalize();
   return saved ? 0 : 1;
 }
