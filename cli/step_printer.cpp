@@ -9,16 +9,12 @@
 #include "cli/output.h"
 #include "cli/tableau_text.h"
 #include "runtime/extended_arithmetic.h"
+#include "solver/bland_step.h"
+#include "solver/iteration.h"
 
 namespace cli {
 
 namespace {
-
-std::uint32_t BasisSet(const std::uint8_t* basis) {
-  std::uint32_t set = 0;
-  for (int r = 1; r <= solver::ConstraintRowCount(); ++r) set |= std::uint32_t{1} << basis[r];
-  return set;
-}
 
 // The ratio test's quotient as the run forms it.
 double Quotient(double rhs, double entry) {
@@ -42,7 +38,6 @@ void StepPrinter::Remember() {
 
 void StepPrinter::Started() {
   Remember();
-  bases_seen_.push_back(BasisSet(solver::BasisColumn));
 }
 
 std::string StepPrinter::TableauOf(const double (&tableau)[solver::kMaxColumns][solver::kMaxRows],
@@ -77,13 +72,6 @@ void StepPrinter::Pivoted(int column, int row) {
                       (bland_ ? ", по правилу Бленда" : "") + "\n" +
                       TableauOf(previous_, previous_basis_, column, row));
   Remember();
-  if (bland_) return;
-  const std::uint32_t basis = BasisSet(solver::BasisColumn);
-  if (std::find(bases_seen_.begin(), bases_seen_.end(), basis) != bases_seen_.end()) {
-    bland_ = true;
-  } else {
-    bases_seen_.push_back(basis);
-  }
 }
 
 void StepPrinter::Finished(solver::FloatRunEnd end) {
@@ -114,19 +102,7 @@ void StepPrinter::Finished(solver::FloatRunEnd end) {
 // Why a step met no usable row, with the column it chose: the rule the run followed then.
 std::string StepPrinter::StopReason() const {
   const auto& t = solver::Tableau;
-  int column = 0;
-  if (bland_) {
-    for (int c = solver::LastColumn(); c >= 1; --c)
-      if (t[c][0] > 0.0) column = c;
-  } else {
-    double running_max = 0.0;
-    for (int c = 1; c <= solver::LastColumn(); ++c) {
-      if (t[c][0] >= running_max) {
-        running_max = t[c][0];
-        column = c;
-      }
-    }
-  }
+  const int column = bland_ ? solver::BlandColumn() : solver::ItteraciaColumn();
   const std::string name = ColumnName(column, solver::ProductCount);
   int row = 0;
   double smallest = 0.0;

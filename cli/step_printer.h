@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <string>
 
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
@@ -19,6 +19,7 @@ class StepPrinter final : public solver::PivotObserver {
 
   void Started() override;
   void Pivoted(int column, int row) override;
+  void BlandRuleFromHere() override { bland_ = true; }
   void Finished(solver::FloatRunEnd end) override;
 
  private:
@@ -30,8 +31,7 @@ class StepPrinter final : public solver::PivotObserver {
 
   char separator_;
   int step_ = 0;
-  bool bland_ = false;  // a basis repeated: the run follows Bland's rule from here
-  std::vector<std::uint32_t> bases_seen_;
+  bool bland_ = false;  // the run follows Bland's rule from here
   double previous_[solver::kMaxColumns][solver::kMaxRows] = {};
   std::uint8_t previous_basis_[solver::kMaxRows] = {};
 };

@@ -25,28 +25,38 @@ exact::Fraction<mpz_class> Load(const exact::ShopModel<mpz_class>& model,
   return exact::Fraction<mpz_class>::Of(100 * model.line_scale * plan[k], model.line[k]);
 }
 
+// The exact stage's final basis over the model, which must outlive it.
+exact::BasisSolution<mpz_class> FinalBasis(const exact::ShopModel<mpz_class>& model,
+                                           const exact::ExactOutcome& outcome) {
+  exact::BasisSolution<mpz_class> final_basis;
+  if (!final_basis.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
+  return final_basis;
+}
+
+std::vector<int> GrowingAlongRay(const exact::BasisSolution<mpz_class>& final_basis,
+                                 const exact::ExactOutcome& outcome) {
+  return exact::GrowingProducts(exact::Ray(final_basis, outcome.unbounded_column));
+}
+
 }  // namespace
 
 std::vector<int> GrowingProducts(const exact::ExactProblem& problem,
                                  const exact::ExactOutcome& outcome) {
   const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-  exact::BasisSolution<mpz_class> final_basis;
-  if (!final_basis.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
-  return exact::GrowingProducts(exact::Ray(final_basis, outcome.unbounded_column));
+  return GrowingAlongRay(FinalBasis(model, outcome), outcome);
 }
 
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan, std::int64_t work_budget) {
   const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-  exact::BasisSolution<mpz_class> final_basis;
-  if (!final_basis.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
+  const exact::BasisSolution<mpz_class> final_basis = FinalBasis(model, outcome);
   PlanExplanation e;
   Ranging ranging;
   e.unbounded = outcome.unbounded;
   e.plan = plan;
   e.plan_profit = exact::PlanProfit(problem, plan);
   if (e.unbounded) {
-    e.growing_products = exact::GrowingProducts(exact::Ray(final_basis, outcome.unbounded_column));
+    e.growing_products = GrowingAlongRay(final_basis, outcome);
   } else {
     e.lp_optimum = final_basis.Profit();
     ranging = RangeBasis(problem, final_basis);

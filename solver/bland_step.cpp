@@ -8,14 +8,16 @@
 
 namespace solver {
 
+int BlandColumn() {
+  for (int c = 1; c <= LastColumn(); ++c) {
+    if (Tableau[c][0] > 0.0) return c;
+  }
+  return 0;
+}
+
 bool BlandStep(MessageOperation& show) {
   const int m = ConstraintRowCount();
-  const int last = LastColumn();
-
-  int column = 0;
-  for (int c = 1; c <= last && column == 0; ++c) {
-    if (Tableau[c][0] > 0.0) column = c;
-  }
+  const int column = BlandColumn();
   if (column == 0) return true;
 
   double smallest = -1.0;

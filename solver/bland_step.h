@@ -10,4 +10,8 @@ namespace solver {
 // basic column has the lowest number leaves. Finishes exactly like Itteracia, "2" included.
 bool BlandStep(MessageOperation& show);
 
+// The column that step would bring in: the lowest-numbered with a positive objective-row entry;
+// 0 when there is none.
+int BlandColumn();
+
 }  // namespace solver

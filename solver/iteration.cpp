@@ -10,19 +10,22 @@ namespace solver {
 using platform::Extended;
 using platform::StoreDouble;
 
-bool Itteracia(MessageOperation& show) {
-  const int m = ConstraintRowCount();
-  const int last = LastColumn();
-
+int ItteraciaColumn() {
   double running_max = 0.0;
   int column = 0;
-  for (int c = 1; c <= last; ++c) {
+  for (int c = 1; c <= LastColumn(); ++c) {
     if (Tableau[c][0] >= running_max) {
       running_max = Tableau[c][0];
       column = c;
     }
   }
-  if (running_max == 0.0) return true;
+  return running_max == 0.0 ? 0 : column;
+}
+
+bool Itteracia(MessageOperation& show) {
+  const int m = ConstraintRowCount();
+  const int column = ItteraciaColumn();
+  if (column == 0) return true;
 
   // Forward pass leaves the last eligible row; the backward pass, comparing each quotient in the
   // extended format with the stored (rounded) minimum, moves to any row that is not above it.

@@ -18,4 +18,8 @@ inline constexpr std::string_view kUnboundedMessage = "2";
 // double went down, in which case the highest leaves.
 bool Itteracia(MessageOperation& show);
 
+// The column that step would bring in: the rightmost of the largest positive objective-row
+// entries; 0 when there is none.
+int ItteraciaColumn();
+
 }  // namespace solver

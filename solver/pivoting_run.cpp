@@ -65,6 +65,7 @@ FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
     const std::uint32_t basis = CurrentBasis();
     if (std::find(g_bases_seen, g_bases_seen + seen_count, basis) != g_bases_seen + seen_count) {
       cycling = true;
+      if (observer != nullptr) observer->BlandRuleFromHere();
     } else {
       g_bases_seen[seen_count++] = basis;
     }

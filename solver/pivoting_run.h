@@ -20,6 +20,8 @@ class PivotObserver {
   virtual void Started() = 0;
   // Called after the pivot on Tableau[column][row]; the tableau holds its result.
   virtual void Pivoted(int column, int row) = 0;
+  // Called once a basis has repeated: the steps from here on follow Bland's rule.
+  virtual void BlandRuleFromHere() {}
   // Called once the run ends; the tableau holds its last state.
   virtual void Finished(FloatRunEnd) {}
 };

@@ -49,6 +49,10 @@ QAbstractButton* DetailsButton(QMessageBox* box) {
   return nullptr;
 }
 
+void OpenDetails(QMessageBox* box) {
+  QTest::mouseClick(DetailsButton(box), Qt::LeftButton);
+}
+
 void Type(QWidget* widget, const QString& keys) {
   for (QChar c : keys) QTest::keyClick(widget, c.toLatin1());
 }
@@ -339,9 +343,7 @@ class WindowTest : public QObject {
     EnterCount(2);
     FillGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
     BoxWatcher watcher;
-    watcher.on_box = [](QMessageBox* box) {
-      QTest::mouseClick(DetailsButton(box), Qt::LeftButton);
-    };
+    watcher.on_box = OpenDetails;
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{1});
     QCOMPARE(watcher.boxes[0].text, QString("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n"));
@@ -372,9 +374,7 @@ class WindowTest : public QObject {
     EnterCount(2);
     FillGrid({{"5", "50", "0", "20"}, {"1", "0", "0", "0"}});
     BoxWatcher watcher;
-    watcher.on_box = [](QMessageBox* box) {
-      QTest::mouseClick(DetailsButton(box), Qt::LeftButton);
-    };
+    watcher.on_box = OpenDetails;
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{2});
     QCOMPARE(watcher.boxes[0].text, QString("2"));
