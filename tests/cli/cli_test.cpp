@@ -450,6 +450,15 @@ namespace {
 
 const std::string kTwoProducts = "3\t5\n25\t50\n50\t20\n40\t-\n-\t25\n";
 const std::string kUnbounded = "5\t1\n50\t0\n0\t0\n20\t-\n-\t0\n";
+// The float run ends on a quotient of -2^-47 / 20: a residue, bounded exactly.
+const std::string kNegativeResidue = "2\t1\n3\t0\n3\t5\n0\t-\n-\t0\n";
+// The float run's second pivot rests on a rounding residue, a zero exactly.
+const std::string kResiduePivot =
+    "67\t71\t74\t67\t64\t38\t69\t85\n40\t250\t150\t25\t25\t100\t10\t20\n"
+    "100\t250\t0\t300\t20\t0\t80\t20\n150\t-\t-\t-\t-\t-\t-\t-\n"
+    "-\t10\t-\t-\t-\t-\t-\t-\n-\t-\t300\t-\t-\t-\t-\t-\n-\t-\t-\t20\t-\t-\t-\t-\n"
+    "-\t-\t-\t-\t200\t-\t-\t-\n-\t-\t-\t-\t-\t40\t-\t-\n-\t-\t-\t-\t-\t-\t20\t-\n"
+    "-\t-\t-\t-\t-\t-\t-\t50\n";
 
 TEST(CliExplain, TextFollowsTheReport) {
   const CliResult r = RunCli({"--explain", "--decimal-separator=,"}, kTwoProducts);
@@ -558,7 +567,19 @@ INSTANTIATE_TEST_SUITE_P(
                     StepsCase{.name = "ExactUnbounded",
                               .arguments = {"--steps=exact"},
                               .input = &kUnbounded,
-                              .golden = "steps-exact-unbounded.txt"}),
+                              .golden = "steps-exact-unbounded.txt"},
+                    StepsCase{.name = "FloatNegativeQuotient",
+                              .arguments = {"--steps", "--decimal-separator=,"},
+                              .input = &kNegativeResidue,
+                              .golden = "steps-negative-residue.txt"},
+                    StepsCase{.name = "ExactStagesOwnPivot",
+                              .arguments = {"--steps=exact"},
+                              .input = &kNegativeResidue,
+                              .golden = "steps-exact-negative-residue.txt"},
+                    StepsCase{.name = "ExactReplayStopsAtAResidue",
+                              .arguments = {"--steps=exact"},
+                              .input = &kResiduePivot,
+                              .golden = "steps-exact-residue-pivot.txt"}),
     [](const testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
 
 TEST(CliWriteLp, WritesTheProgrammeInWholeCoefficients) {
