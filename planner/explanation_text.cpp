@@ -9,10 +9,6 @@ namespace planner {
 
 namespace {
 
-using planner::FixedText;
-using planner::NearestDouble;
-using planner::WholePlanSearch;
-
 std::string PlanList(const std::vector<std::int64_t>& plan) {
   std::string text;
   for (std::size_t i = 0; i < plan.size(); ++i) {

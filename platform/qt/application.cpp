@@ -3,11 +3,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <stdexcept>
 
-#include "qt/caption_width.h"
 #include "qt/form.h"
+#include "qt/message_box.h"
 #include "qt/qt_translations.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/error_box_text.h"
@@ -61,10 +60,5 @@ QString TApplication::Title() const {
 void TApplication::ShowException(const std::exception& error) const {
   const auto* own = dynamic_cast<const platform::Exception*>(&error);
   const std::string text = platform::ErrorBoxText(own != nullptr ? own->Message() : error.what());
-  QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(text), QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
-  WidenToCaption(box);
-  box.exec();
+  ShowErrorMessage(text);
 }

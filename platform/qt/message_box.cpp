@@ -8,8 +8,11 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+
 #include "qt/application.h"
-#include "qt/caption_width.h"
 
 namespace {
 
@@ -20,10 +23,23 @@ QString Shown(std::string_view text) {
   return shown;
 }
 
+// Room for the box's title beside a window manager's buttons in its caption bar.
+void WidenToCaption(QMessageBox& box) {
+  const QFontMetrics metrics(box.font());
+  // Caption bars draw a bolder, larger face, and three buttons of about a line's height each.
+  const int width = metrics.horizontalAdvance(box.windowTitle()) * 3 / 2 + 6 * metrics.height();
+  auto* layout = qobject_cast<QGridLayout*>(box.layout());
+  if (layout == nullptr) return;
+  // QMessageBox sizes itself from its layout's minimum each time it shows.
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  layout->rowCount(), 0, 1, layout->columnCount());
+}
+
 class MessageBox final : public QMessageBox {
  public:
-  MessageBox(std::string_view text, std::function<std::string()> details)
-      : QMessageBox(QMessageBox::NoIcon, Application->Title(), Shown(text), QMessageBox::Ok),
+  MessageBox(QMessageBox::Icon icon, std::string_view text,
+             std::function<std::string()> details = nullptr)
+      : QMessageBox(icon, Application->Title(), Shown(text), QMessageBox::Ok),
         details_(std::move(details)) {
     setTextFormat(Qt::PlainText);  // cell texts appear in messages: never read them as markup
     if (details_) {
@@ -69,11 +85,16 @@ class MessageBox final : public QMessageBox {
 }  // namespace
 
 void ShowMessage(std::string_view text) {
-  MessageBox box(text, nullptr);
+  MessageBox box(QMessageBox::NoIcon, text);
   box.exec();
 }
 
 void ShowMessage(std::string_view text, const std::function<std::string()>& details) {
-  MessageBox box(text, details);
+  MessageBox box(QMessageBox::NoIcon, text, details);
+  box.exec();
+}
+
+void ShowErrorMessage(std::string_view text) {
+  MessageBox box(QMessageBox::Critical, text);
   box.exec();
 }

@@ -13,3 +13,6 @@ void ShowMessage(std::string_view text);
 // called once, under a wait cursor, when the details are first shown or the box is copied with
 // Ctrl+C, which copies them too.
 void ShowMessage(std::string_view text, const std::function<std::string()>& details);
+
+// The same box with the error icon, for an error's text.
+void ShowErrorMessage(std::string_view text);
