@@ -14,14 +14,11 @@ std::string Fraction(const mpq_class& value) {
 }
 
 std::string TableauOf(const planner::ExactTableau& t, int pivot_column, int pivot_row) {
-  const int n = t.LastColumn() - t.Rows();
-  TableauView view;
-  for (int c = 0; c <= t.LastColumn(); ++c) view.column_names.push_back(ColumnName(c, n));
-  view.pivot_column = pivot_column;
-  view.pivot_row = pivot_row;
+  std::vector<int> basis(t.Rows() + 1);
+  for (int r = 1; r <= t.Rows(); ++r) basis[r] = t.BasisColumn(r);
+  TableauView view =
+      NamedView(t.LastColumn() - t.Rows(), t.LastColumn(), basis, pivot_column, pivot_row);
   for (int r = 0; r <= t.Rows(); ++r) {
-    view.row_names.push_back(
-        r == 0 ? "прибыль" : ColumnName(t.BasisColumn(r), n) + " (" + std::to_string(r) + ")");
     std::vector<std::string> line;
     for (int c = 0; c <= t.LastColumn(); ++c) line.push_back(Fraction(t.At(c, r)));
     view.cells.push_back(line);
@@ -32,10 +29,9 @@ std::string TableauOf(const planner::ExactTableau& t, int pivot_column, int pivo
 }
 
 std::string Header(const std::string& title, const planner::ExactTableau& t, int column, int row) {
-  const int n = t.LastColumn() - t.Rows();
-  return title + ": входит " + VariableName(column, n) + ", выходит " +
-         VariableName(t.BasisColumn(row), n) + " (строка " + std::to_string(row) +
-         "), ведущий элемент [" + Fraction(t.At(column, row)) + "]\n" + TableauOf(t, column, row);
+  return PivotHeading(title, column, t.BasisColumn(row), row, Fraction(t.At(column, row)),
+                      t.LastColumn() - t.Rows()) +
+         "\n" + TableauOf(t, column, row);
 }
 
 std::string StartText(exact::ExactStart start) {
@@ -110,14 +106,14 @@ std::string ExactStepPrinter::Text(const solver::CertifiedPlan& plan) const {
     return text + "В столбце " + ColumnName(outcome.unbounded_column, problem.products) +
            " нет положительных элементов: план может расти без ограничения.\n";
   }
-  text += "Оптимум достигнут: в строке прибыли нет положительных элементов.\nДробный план:";
+  std::vector<std::string> quantities;
   for (int i = 1; i <= problem.products; ++i) {
     mpq_class value = 0;
     for (int r = 1; r <= t.Rows(); ++r)
       if (t.BasisColumn(r) == i) value = t.At(0, r);
-    text += (i == 1 ? " x" : ", x") + std::to_string(i) + " = " + Fraction(value);
+    quantities.push_back(Fraction(value));
   }
-  return text + "; прибыль " + Fraction(-t.At(0, 0)) + ".\n";
+  return text + OptimumText(quantities, Fraction(-t.At(0, 0)));
 }
 
 }  // namespace cli

@@ -43,15 +43,10 @@ void StepPrinter::Started() {
 std::string StepPrinter::TableauOf(const double (&tableau)[solver::kMaxColumns][solver::kMaxRows],
                                    const std::uint8_t* basis, int pivot_column,
                                    int pivot_row) const {
-  const int n = solver::ProductCount;
   const int m = solver::ConstraintRowCount();
-  TableauView view;
-  for (int c = 0; c <= solver::LastColumn(); ++c) view.column_names.push_back(ColumnName(c, n));
-  view.pivot_column = pivot_column;
-  view.pivot_row = pivot_row;
+  TableauView view = NamedView(solver::ProductCount, solver::LastColumn(),
+                               std::vector<int>(basis, basis + m + 1), pivot_column, pivot_row);
   for (int r = 0; r <= m; ++r) {
-    view.row_names.push_back(r == 0 ? "прибыль"
-                                    : ColumnName(basis[r], n) + " (" + std::to_string(r) + ")");
     std::vector<std::string> line;
     for (int c = 0; c <= solver::LastColumn(); ++c) line.push_back(Number(tableau[c][r]));
     view.cells.push_back(line);
@@ -63,12 +58,10 @@ std::string StepPrinter::TableauOf(const double (&tableau)[solver::kMaxColumns][
 }
 
 void StepPrinter::Pivoted(int column, int row) {
-  const int n = solver::ProductCount;
   ++step_;
-  WriteStandardOutput((step_ == 1 ? "" : "\n") + std::string("Шаг ") + std::to_string(step_) +
-                      ": входит " + VariableName(column, n) + ", выходит " +
-                      VariableName(previous_basis_[row], n) + " (строка " + std::to_string(row) +
-                      "), ведущий элемент [" + Number(previous_[column][row]) + "]" +
+  WriteStandardOutput((step_ == 1 ? "" : "\n") +
+                      PivotHeading("Шаг " + std::to_string(step_), column, previous_basis_[row],
+                                   row, Number(previous_[column][row]), solver::ProductCount) +
                       (bland_ ? ", по правилу Бленда" : "") + "\n" +
                       TableauOf(previous_, previous_basis_, column, row));
   Remember();
@@ -79,14 +72,14 @@ void StepPrinter::Finished(solver::FloatRunEnd end) {
                      TableauOf(solver::Tableau, solver::BasisColumn, -1, -1);
   switch (end) {
     case solver::FloatRunEnd::kOptimal: {
-      text += "Оптимум достигнут: в строке прибыли нет положительных элементов.\nДробный план:";
+      std::vector<std::string> quantities;
       for (int i = 1; i <= solver::ProductCount; ++i) {
         double value = 0.0;
         for (int r = 1; r <= solver::ConstraintRowCount(); ++r)
           if (solver::BasisColumn[r] == i) value = solver::Tableau[0][r];
-        text += (i == 1 ? " x" : ", x") + std::to_string(i) + " = " + Number(value);
+        quantities.push_back(Number(value));
       }
-      text += "; прибыль " + Number(-solver::Tableau[0][0]) + ".\n";
+      text += OptimumText(quantities, Number(-solver::Tableau[0][0]));
       break;
     }
     case solver::FloatRunEnd::kUnbounded:

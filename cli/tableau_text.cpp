@@ -22,6 +22,33 @@ std::string PadLeft(const std::string& text, std::size_t width) {
 
 }  // namespace
 
+TableauView NamedView(int products, int last_column, const std::vector<int>& basis,
+                      int pivot_column, int pivot_row) {
+  TableauView view;
+  for (int c = 0; c <= last_column; ++c) view.column_names.push_back(ColumnName(c, products));
+  view.row_names.push_back("прибыль");
+  for (std::size_t r = 1; r < basis.size(); ++r)
+    view.row_names.push_back(ColumnName(basis[r], products) + " (" + std::to_string(r) + ")");
+  view.pivot_column = pivot_column;
+  view.pivot_row = pivot_row;
+  return view;
+}
+
+std::string PivotHeading(const std::string& title, int entering, int leaving, int row,
+                         const std::string& element, int products) {
+  return title + ": входит " + VariableName(entering, products) + ", выходит " +
+         VariableName(leaving, products) + " (строка " + std::to_string(row) +
+         "), ведущий элемент [" + element + "]";
+}
+
+std::string OptimumText(const std::vector<std::string>& quantities, const std::string& profit) {
+  std::string text =
+      "Оптимум достигнут: в строке прибыли нет положительных элементов.\nДробный план:";
+  for (std::size_t i = 0; i < quantities.size(); ++i)
+    text += (i == 0 ? " x" : ", x") + std::to_string(i + 1) + " = " + quantities[i];
+  return text + "; прибыль " + profit + ".\n";
+}
+
 std::string TableauText(const TableauView& view) {
   const bool with_ratios = view.pivot_column >= 0;
   // Column -1 holds the row names, the one after the last the ratios.

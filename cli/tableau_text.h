@@ -17,8 +17,20 @@ struct TableauView {
   std::vector<std::string> ratios;  // [row]; empty where the row is not eligible
 };
 
+// A view with its columns named and each row named for its basic column (basis[r], r >= 1), and
+// the pivot, if any (-1 for none); the cells and the ratios are for the caller to fill.
+TableauView NamedView(int products, int last_column, const std::vector<int>& basis,
+                      int pivot_column, int pivot_row);
+
 // Right-aligned columns as wide as their widest entry.
 std::string TableauText(const TableauView& view);
+
+// "title: входит x2, выходит s1 (резерв: Штамповка) (строка 1), ведущий элемент [5]".
+std::string PivotHeading(const std::string& title, int entering, int leaving, int row,
+                         const std::string& element, int products);
+
+// The optimum's sentence with the fractional plan (quantities [product - 1]) and its profit.
+std::string OptimumText(const std::vector<std::string>& quantities, const std::string& profit);
 
 // Column names: b, x1..xN for the products, s1..sN+2 for the constraint rows' slacks.
 std::string ColumnName(int column, int products);
