@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """What a screen reader finds in the window, over AT-SPI as Orca sees it: the count field's and
 the cells' names, closed cells not focusable, the caption announced when the grid replaces the
-count field, and the report box's text. Run inside a private D-Bus session on an X server:
-    dbus-run-session -- xvfb-run -a python3 atspi_check.py PRODPLAN"""
+count field, and the report box's text. Run inside a private D-Bus session; it starts its own
+X server on a display number the server picks itself:
+    dbus-run-session -- python3 atspi_check.py PRODPLAN"""
 import os
 import subprocess
 import sys
@@ -51,13 +52,26 @@ def descendants(root, role):
     return pyatspi.findAllDescendants(root, lambda o: o is not None and o.getRole() == role)
 
 
+def start_x_server():
+    """Xvfb on a free display of its own choosing, once it accepts connections."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end])
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        display = numbers.readline().strip()
+    if not display:
+        raise SystemExit("FAIL Xvfb did not start")
+    return server, ":" + display
+
+
 def main():
     program = sys.argv[1]
+    x_server, display = start_x_server()
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            start_new_session=True)
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    time.sleep(1)
+    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     window = subprocess.Popen([program], env=environment)
     try:
         app = wait_for(application, "the prodplan application on the accessibility bus")
@@ -114,6 +128,8 @@ def main():
     finally:
         window.kill()
         os.killpg(bus.pid, 9)
+        x_server.kill()
+        x_server.wait()
     if failures:
         raise SystemExit("%d AT-SPI check(s) failed" % len(failures))
 
