@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "certified/exact_reading.h"
+#include "certified/solve_run.h"
 #include "exact/exact_run.h"
 #include "exact/final_figures.h"
 #include "exact/whole_quantities.h"
@@ -16,11 +18,9 @@
 #include "runtime/decimal_separator.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
-#include "solver/exact_reading.h"
 #include "solver/iteration.h"
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
-#include "solver/solve_run.h"
 #include "solver/tableau_setup.h"
 #include "support/glpk_exact_reference.h"
 #include "support/glpk_reference.h"
@@ -32,7 +32,7 @@ namespace {
 using testing_support::ProductTexts;
 using testing_support::TextGrid;
 
-class NoMessages final : public solver::MessageOperation {
+class NoMessages final : public certified::ReportOperation {
  public:
   void Show(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
 };
@@ -63,7 +63,7 @@ void BM_SolveFromTexts(benchmark::State& state) {
   TextGrid grid(TenProductGrid());
   NoMessages none;
   for (auto _ : state) {
-    solver::SolveRun(grid, none);
+    certified::SolveRun(grid, none);
     benchmark::ClobberMemory();
   }
 }
@@ -130,10 +130,10 @@ void BM_CertifiedSolve(benchmark::State& state) {
                             solver::BasisColumn + solver::ConstraintRowCount() + 1);
       }
     }
-    outcome = exact::RunExactStage(solver::ReadDecimalGrid(grid), float_basis);
+    outcome = exact::RunExactStage(certified::ReadDecimalGrid(grid), float_basis);
     benchmark::DoNotOptimize(exact::WholeQuantities(outcome).data());
   }
-  const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
   const std::optional<testing_support::GlpkExactOutcome> glpk =
       testing_support::SolveExactlyWithGlpk(problem);
   if (!outcome.machine_integers) state.SkipWithError("the exact stage needed GMP");
@@ -148,7 +148,7 @@ void BM_GlpkExact(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveExactlyWithGlpk(problem, false));
   }
@@ -160,7 +160,7 @@ void BM_BestWholePlan(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   NoMessages none;
-  const solver::SolveRunResult run = solver::SolveRun(grid, none);
+  const certified::SolveRunResult run = certified::SolveRun(grid, none);
   planner::WholePlanSearch search;
   for (auto _ : state) {
     search = planner::BestWholePlan(run.plan.Problem(), run.plan.exact, run.quantities);
@@ -179,7 +179,7 @@ void BM_GlpkIntopt(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveIntegerWithGlpk(problem));
   }
@@ -192,7 +192,7 @@ void DetailsText(benchmark::State& state, const TextGrid& source) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(source);
   NoMessages none;
-  const solver::SolveRunResult run = solver::SolveRun(grid, none);
+  const certified::SolveRunResult run = certified::SolveRun(grid, none);
   std::string text;
   for (auto _ : state) {
     text = planner::ExplanationText(
@@ -214,7 +214,7 @@ void BM_BestWholePlanTied(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(testing_support::TiedRatioGrid());
   NoMessages none;
-  const solver::SolveRunResult run = solver::SolveRun(grid, none);
+  const certified::SolveRunResult run = certified::SolveRun(grid, none);
   const exact::ExactProblem problem = run.plan.Problem();
   planner::WholePlanSearch search;
   for (auto _ : state) {
@@ -234,7 +234,7 @@ void BM_GlpkIntoptTied(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(testing_support::TiedRatioGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = exact::ToExactProblem(solver::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveIntegerWithGlpk(problem, 1e9));
   }

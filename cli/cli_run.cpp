@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "certified/solve_run.h"
 #include "cli/cli_options.h"
 #include "cli/exact_step_printer.h"
 #include "cli/failure_location.h"
@@ -21,7 +22,6 @@
 #include "runtime/error_box_text.h"
 #include "runtime/exceptions.h"
 #include "solver/planning_state.h"
-#include "solver/solve_run.h"
 
 namespace cli {
 
@@ -30,7 +30,7 @@ namespace {
 constexpr char kProgram[] = "prodplan-cli: ";
 
 // Each message as lines of its own, line feeds in place of CR LF.
-class StandardOutputMessages final : public solver::MessageOperation {
+class StandardOutputMessages final : public certified::ReportOperation {
  public:
   // With a blank line before the first message, to set it apart from what came before.
   explicit StandardOutputMessages(bool set_apart) : set_apart_(set_apart) {}
@@ -51,7 +51,7 @@ class StandardOutputMessages final : public solver::MessageOperation {
 };
 
 // Keeps the messages until the exact steps, which need the decided plan, are printed.
-class HeldMessages final : public solver::MessageOperation {
+class HeldMessages final : public certified::ReportOperation {
  public:
   void Show(std::string_view text) override { held_.emplace_back(text); }
   void Release(solver::MessageOperation& to) {
@@ -63,7 +63,7 @@ class HeldMessages final : public solver::MessageOperation {
   std::vector<std::string> held_;
 };
 
-class DiscardedMessages final : public solver::MessageOperation {
+class DiscardedMessages final : public certified::ReportOperation {
  public:
   void Show(std::string_view) override {}
 };
@@ -115,15 +115,15 @@ int Solve(const CliOptions& options) {
   HeldMessages held;
   StepPrinter steps(platform::DecimalSeparator());
   ExactStepPrinter exact_steps;
-  solver::MessageOperation* shown = &messages;
+  certified::ReportOperation* shown = &messages;
   if (options.json) shown = &discarded;
   if (options.exact_steps) shown = &held;
   solver::PivotObserver* observer = nullptr;
   if (options.steps)
     observer = options.exact_steps ? static_cast<solver::PivotObserver*>(&exact_steps) : &steps;
   try {
-    const solver::SolveRunResult run =
-        solver::SolveRun(cells, *shown, solver::kPivotLimit, observer);
+    const certified::SolveRunResult run =
+        certified::SolveRun(cells, *shown, solver::kPivotLimit, observer);
     if (options.exact_steps) {
       WriteStandardOutput(exact_steps.Text(run.plan));
       held.Release(messages);

@@ -66,7 +66,7 @@ void ExactStepPrinter::Finished(solver::FloatRunEnd end) {
   float_basis_.assign(solver::BasisColumn, solver::BasisColumn + solver::ConstraintRowCount() + 1);
 }
 
-std::string ExactStepPrinter::Text(const solver::CertifiedPlan& plan) const {
+std::string ExactStepPrinter::Text(const certified::CertifiedPlan& plan) const {
   const exact::ExactProblem problem = plan.Problem();
   const exact::ExactOutcome& outcome = plan.exact;
   planner::ExactTableau t(problem);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "certified/certified_plan.h"
 #include "exact/basis_solution.h"
-#include "solver/certified_plan.h"
 #include "solver/pivoting_run.h"
 
 namespace cli {
@@ -21,7 +21,7 @@ class ExactStepPrinter final : public solver::PivotObserver {
   void Finished(solver::FloatRunEnd end) override;
 
   // The whole account, once the run has decided the plan.
-  std::string Text(const solver::CertifiedPlan& plan) const;
+  std::string Text(const certified::CertifiedPlan& plan) const;
 
  private:
   struct Step {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/failure_location.h"
 
-#include "exact/shop_names.h"
+#include "certified/shop_names.h"
 #include "runtime/exceptions.h"
 #include "runtime/extended_arithmetic.h"
 #include "runtime/float_conversion.h"
@@ -21,7 +21,7 @@ std::string FailureLocation(GridInput& grid) {
       try {
         platform::StoreDouble(platform::StrToFloat(text));
       } catch (const platform::Exception&) {
-        const std::string row = j == 1 ? "Прибыль" : exact::ShopCaption(j - 1);
+        const std::string row = j == 1 ? "Прибыль" : certified::ShopCaption(j - 1);
         return "строка " + std::to_string(j) + " (" + row + "), изделие " + std::to_string(i) +
                ": ";
       }

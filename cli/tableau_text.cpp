@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "exact/shop_names.h"
+#include "certified/shop_names.h"
 
 namespace cli {
 
@@ -90,7 +90,8 @@ std::string ColumnName(int column, int products) {
 
 std::string VariableName(int column, int products) {
   if (column <= products) return ColumnName(column, products);
-  return ColumnName(column, products) + " (резерв: " + exact::ShopCaption(column - products) + ")";
+  return ColumnName(column, products) + " (резерв: " + certified::ShopCaption(column - products) +
+         ")";
 }
 
 }  // namespace cli

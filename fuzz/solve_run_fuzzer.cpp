@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "certified/certified_plan.h"
+#include "certified/exact_reading.h"
+#include "certified/solve_run.h"
 #include "exact/final_figures.h"
 #include "exact/whole_quantities.h"
 #include "float_run_adapter.h"
@@ -21,10 +24,7 @@
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/extended_arithmetic.h"
-#include "solver/certified_plan.h"
-#include "solver/exact_reading.h"
 #include "solver/planning_state.h"
-#include "solver/solve_run.h"
 #include "support/certificate.h"
 #include "support/text_grid.h"
 
@@ -44,7 +44,7 @@ Outcome Run(TextGrid& cells) {
   RecordedMessages messages;
   Outcome outcome;
   try {
-    solver::SolveRun(cells, messages);
+    certified::SolveRun(cells, messages);
   } catch (const platform::Exception& e) {
     outcome.error = e.Message();
     FUZZ_CHECK(!outcome.error.empty());
@@ -73,7 +73,7 @@ bool IsReport(std::string_view text) {
 // solution that is feasible and earns the same, or a ray that grows the profit. Where no figure
 // is negative, the whole units it reports must fit every shop exactly.
 void CheckExactStage(TextGrid& cells) {
-  const solver::CertifiedPlan plan = solver::PlanFromCells(cells);
+  const certified::CertifiedPlan plan = certified::PlanFromCells(cells);
   const exact::ExactProblem problem = plan.Problem();
   FUZZ_CHECK(testing_support::CertificateFault(problem, plan.exact.unbounded,
                                                exact::FiguresOf(problem, plan.exact))

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "exact/shop_names.h"
+#include "certified/shop_names.h"
 #include "planner/number_text.h"
 
 namespace planner {
@@ -40,7 +40,7 @@ std::string CplexLpText(const exact::ExactProblem& problem) {
       mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), row.back().get_den_mpz_t());
     }
     for (mpq_class& c : row) c *= scale;
-    text += " " + exact::ShopId(r) + ": " + LinearForm(row) +
+    text += " " + certified::ShopId(r) + ": " + LinearForm(row) +
             " <= " + mpz_class(100 * scale).get_str() + "\n";
   }
   return text + "End\n";

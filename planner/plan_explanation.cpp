@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
+#include "certified/shop_names.h"
 #include "exact/basis_solution.h"
 #include "exact/final_figures.h"
-#include "exact/shop_names.h"
 
 namespace planner {
 
@@ -64,8 +64,8 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
   }
   for (int r = 1; r <= problem.ConstraintRows(); ++r) {
     ShopFigures shop;
-    shop.id = exact::ShopId(r);
-    shop.caption = exact::ShopCaption(r);
+    shop.id = certified::ShopId(r);
+    shop.caption = certified::ShopCaption(r);
     shop.load_percent = Load(model, plan, r);
     shop.spare_percent = {100 * shop.load_percent.den - shop.load_percent.num,
                           shop.load_percent.den};

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "exact/shop_names.h"
+#include "certified/shop_names.h"
+#include "certified/solve_run.h"
 #include "qt/label.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/integer_conversion.h"
 #include "solver/cell_reading.h"
 #include "solver/iteration.h"
-#include "solver/solve_run.h"
 #include "solver/tableau_setup.h"
 #include "window/Unit1_layout.h"
 #include "window/solver_seams.h"
@@ -44,7 +44,7 @@ TLabel* AddCaption(TForm1* form, int left, int top, const std::string& caption) 
 
 // What a screen reader announces for a cell: its row's caption and its product.
 std::string CellName(int product, int grid_row) {
-  const std::string row = grid_row == 1 ? "Прибыль" : exact::ShopCaption(grid_row - 1);
+  const std::string row = grid_row == 1 ? "Прибыль" : certified::ShopCaption(grid_row - 1);
   return row + ", изделие " + platform::IntToStr(product);
 }
 
@@ -125,11 +125,11 @@ void TForm1::BuildGrid() {
     }
     built.emplace_back(AddCaption(this, 10, 10, "Изделия :"));
     built.emplace_back(AddCaption(this, 5, 35, "Прибыль"));
-    built.emplace_back(AddCaption(this, 5, 55, exact::ShopCaption(1)));
-    built.emplace_back(AddCaption(this, 5, 75, exact::ShopCaption(2)));
+    built.emplace_back(AddCaption(this, 5, 55, certified::ShopCaption(1)));
+    built.emplace_back(AddCaption(this, 5, 75, certified::ShopCaption(2)));
     for (int k = 1; k <= n; ++k) {
       built.emplace_back(AddCaption(this, 45 * k + 30, 10, "№ " + platform::IntToStr(k)));
-      built.emplace_back(AddCaption(this, 5, 20 * k + 75, exact::ShopCaption(2 + k)));
+      built.emplace_back(AddCaption(this, 5, 20 * k + 75, certified::ShopCaption(2 + k)));
     }
   } catch (...) {
     for (QPointer<QWidget>& control : built) delete control.data();
@@ -145,7 +145,7 @@ void TForm1::BuildGrid() {
 void TForm1::ButDalClick(TObject*) {
   CellEditTexts cells;
   MessageBoxOperation box;
-  solver::SolveRun(cells, box);
+  certified::SolveRun(cells, box);
 }
 
 void TForm1::S4itivanie() {

@@ -16,7 +16,7 @@ std::string_view CellEditTexts::CellText(int product, int grid_row) {
   return text_;
 }
 
-void MessageBoxOperation::Decided(const solver::CertifiedPlan& plan) {
+void MessageBoxOperation::Decided(const certified::CertifiedPlan& plan) {
   plan_ = &plan;
 }
 
@@ -25,7 +25,7 @@ void MessageBoxOperation::Show(std::string_view text) {
     ShowMessage(text);
     return;
   }
-  const solver::CertifiedPlan& plan = *plan_;
+  const certified::CertifiedPlan& plan = *plan_;
   if (plan.exact.unbounded && !growth_shown_) {
     growth_shown_ = true;
     ShowMessage(text, [&plan] {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "certified/certified_plan.h"
+#include "certified/solve_run.h"
 #include "solver/cell_reading.h"
-#include "solver/certified_plan.h"
-#include "solver/message_operation.h"
 
 // The cells' texts as the solver reads them.
 class CellEditTexts final : public solver::CellTextSource {
@@ -19,12 +19,12 @@ class CellEditTexts final : public solver::CellTextSource {
 
 // The solver's messages in the modal message box, with what the plan means in its details: after
 // "2" the products that grow without bound, after the report the whole explanation.
-class MessageBoxOperation final : public solver::MessageOperation {
+class MessageBoxOperation final : public certified::ReportOperation {
  public:
-  void Decided(const solver::CertifiedPlan& plan) override;
+  void Decided(const certified::CertifiedPlan& plan) override;
   void Show(std::string_view text) override;
 
  private:
-  const solver::CertifiedPlan* plan_ = nullptr;
+  const certified::CertifiedPlan* plan_ = nullptr;
   bool growth_shown_ = false;
 };

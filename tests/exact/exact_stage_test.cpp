@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "certified/certified_plan.h"
+#include "certified/solve_run.h"
 #include "exact/exact_run.h"
 #include "exact/final_figures.h"
 #include "runtime/decimal_separator.h"
-#include "solver/certified_plan.h"
 #include "solver/pivoting_run.h"
-#include "solver/solve_run.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -45,12 +45,12 @@ class ExactStage : public testing::TestWithParam<StageCase> {
 TEST_P(ExactStage, StartsWhereItShouldAndDecidesTheAnswer) {
   const StageCase& c = GetParam();
   TextGrid grid(c.products);
-  const solver::CertifiedPlan plan = solver::PlanFromCells(grid, c.pivot_limit);
+  const certified::CertifiedPlan plan = certified::PlanFromCells(grid, c.pivot_limit);
   EXPECT_EQ(plan.float_end, c.float_end);
   EXPECT_EQ(plan.exact.start, c.start);
 
   RecordedMessages messages;
-  solver::SolveRun(grid, messages, c.pivot_limit);
+  certified::SolveRun(grid, messages, c.pivot_limit);
   EXPECT_EQ(messages.shown, c.shown);
 }
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "certified/certified_plan.h"
+#include "certified/report.h"
+#include "certified/solve_run.h"
 #include "exact/final_figures.h"
 #include "exact/whole_quantities.h"
 #include "runtime/decimal_separator.h"
-#include "solver/certified_plan.h"
 #include "solver/planning_state.h"
-#include "solver/report.h"
-#include "solver/solve_run.h"
 #include "support/certificate.h"
 #include "support/glpk_exact_reference.h"
 #include "support/random_grid.h"
@@ -85,8 +85,8 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
                                                   : testing_support::DecimalGrid(random, n);
     TextGrid grid = TextsOf(random_grid);
     RecordedMessages messages;
-    solver::SolveRun(grid, messages);
-    const solver::CertifiedPlan plan = solver::PlanFromCells(grid);
+    certified::SolveRun(grid, messages);
+    const certified::CertifiedPlan plan = certified::PlanFromCells(grid);
     ++starts[plan.exact.start];
     const std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
     const exact::FinalFigures figures = exact::FiguresOf(random_grid.exact, plan.exact);
@@ -98,7 +98,7 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
     const bool showed_two = !messages.shown.empty() && messages.shown.front() == "2";
     EXPECT_EQ(showed_two, plan.exact.unbounded) << "trial " << trial;
     EXPECT_EQ(messages.shown.size(), showed_two ? 2u : 1u) << "trial " << trial;
-    EXPECT_EQ(messages.shown.back(), solver::ReportText(quantities)) << "trial " << trial;
+    EXPECT_EQ(messages.shown.back(), certified::ReportText(quantities)) << "trial " << trial;
     EXPECT_TRUE(exact::PlanFits(random_grid.exact, quantities)) << "trial " << trial;
     unbounded += plan.exact.unbounded;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "certified/solve_run.h"
 #include "planner/best_whole_plan.h"
 #include "runtime/decimal_separator.h"
-#include "solver/solve_run.h"
 #include "support/text_grid.h"
 #include "support/tied_grid.h"
 
@@ -32,7 +32,7 @@ Solved SearchGrid(const std::vector<ProductTexts>& products,
   platform::SetDecimalSeparator(',');
   TextGrid grid(products);
   RecordedMessages messages;
-  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
   exact::ExactProblem problem = run.plan.Problem();
   WholePlanSearch search = planner::BestWholePlan(problem, run.plan.exact, run.quantities, budget);
   return {std::move(problem), std::move(search)};
@@ -105,7 +105,7 @@ TEST_P(BestWholePlanTies, TheLexicographicallyLargestOfTheBestPlansIsChosen) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(GetParam().products);
   RecordedMessages messages;
-  EXPECT_EQ(solver::SolveRun(grid, messages).quantities, GetParam().report);
+  EXPECT_EQ(certified::SolveRun(grid, messages).quantities, GetParam().report);
   const Solved solved = SearchGrid(GetParam().products);
   ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound);
   EXPECT_EQ(solved.search.plan, GetParam().best);
@@ -175,7 +175,7 @@ TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
   platform::SetDecimalSeparator(',');
   TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
   RecordedMessages messages;
-  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
   const exact::ExactProblem problem = run.plan.Problem();
   const planner::WholePlanSearch search =
       planner::BestWholePlan(problem, run.plan.exact, run.quantities, /*work_budget=*/1);
@@ -191,7 +191,7 @@ TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
   platform::SetDecimalSeparator(',');
   TextGrid grid{{"3", "0", "0", "0"}};
   RecordedMessages messages;
-  const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
   EXPECT_EQ(planner::BestWholePlan(run.plan.Problem(), run.plan.exact, run.quantities).outcome,
             planner::WholePlanSearch::Outcome::kUnbounded);
 }

@@ -12,11 +12,11 @@
 #include <random>
 #include <string>
 
+#include "certified/solve_run.h"
 #include "planner/best_whole_plan.h"
 #include "planner/lp_format.h"
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
-#include "solver/solve_run.h"
 #include "support/glpk_exact_reference.h"
 #include "support/random_grid.h"
 #include "support/test_size.h"
@@ -66,7 +66,7 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
     ++compared;
     TextGrid grid = TextsOf(random_grid);
     RecordedMessages messages;
-    const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+    const certified::SolveRunResult run = certified::SolveRun(grid, messages);
     const planner::PlanExplanation e =
         planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
     const exact::ExactProblem& problem = random_grid.exact;

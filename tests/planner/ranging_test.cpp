@@ -10,12 +10,12 @@
 #include <optional>
 #include <random>
 
+#include "certified/solve_run.h"
 #include "exact/basis_solution.h"
 #include "exact/shop_model.h"
 #include "planner/plan_explanation.h"
 #include "planner/ranging.h"
 #include "runtime/decimal_separator.h"
-#include "solver/solve_run.h"
 #include "support/random_grid.h"
 #include "support/test_size.h"
 #include "support/text_grid.h"
@@ -165,7 +165,7 @@ TEST(Ranging, AgreesWithGlpkSensitivityAnalysisAndWithTheBasisItself) {
                                                         : testing_support::DecimalGrid(random, n);
     testing_support::TextGrid grid = testing_support::TextsOf(random_grid);
     testing_support::RecordedMessages messages;
-    const solver::SolveRunResult run = solver::SolveRun(grid, messages);
+    const certified::SolveRunResult run = certified::SolveRun(grid, messages);
     const exact::ExactProblem& problem = random_grid.exact;
     const planner::PlanExplanation e =
         planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities, 0);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "certified/certified_plan.h"
+#include "certified/solve_run.h"
 #include "runtime/decimal_separator.h"
-#include "solver/certified_plan.h"
 #include "solver/planning_state.h"
-#include "solver/solve_run.h"
 #include "support/glpk_reference.h"
 #include "support/test_size.h"
 #include "support/text_grid.h"
@@ -53,11 +53,11 @@ TEST(GlpkDifferential, RandomGridsAgreeOnTheOptimumAndOnUnboundedness) {
     }
     TextGrid grid(products);
     RecordedMessages messages;
-    solver::SolveRun(grid, messages);
+    certified::SolveRun(grid, messages);
     const bool showed_two = messages.shown.size() == 2 && messages.shown[0] == "2";
     ASSERT_TRUE(showed_two || messages.shown.size() == 1) << "trial " << trial;
     const bool float_optimal =
-        solver::PlanFromCells(grid).float_end == solver::FloatRunEnd::kOptimal;
+        certified::PlanFromCells(grid).float_end == solver::FloatRunEnd::kOptimal;
 
     const testing_support::GlpkOutcome glpk = testing_support::SolveCellValuesWithGlpk();
     ASSERT_TRUE(glpk.optimal || glpk.unbounded) << "trial " << trial;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "solver/solve_run.h"
+#include "certified/solve_run.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ class SolveRun : public testing::TestWithParam<RunCase> {
 TEST_P(SolveRun, ShowsTheMessagesInOrder) {
   TextGrid grid(GetParam().products);
   RecordedMessages messages;
-  solver::SolveRun(grid, messages);
+  certified::SolveRun(grid, messages);
   EXPECT_EQ(messages.shown, GetParam().shown);
 }
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SolveRunGrid, GridAsBuiltReportsZeros) {
   TextGrid grid(3);
   RecordedMessages messages;
-  solver::SolveRun(grid, messages);
+  certified::SolveRun(grid, messages);
   EXPECT_EQ(messages.shown, std::vector<std::string>{Report({0, 0, 0})});
 }
 
@@ -108,7 +108,7 @@ TEST_P(SolveRunFailure, EndsBeforeAnyReportWithTheErrorBoxText) {
   TextGrid grid(GetParam().products);
   RecordedMessages messages;
   // The box shows the message with its full stop.
-  EXPECT_THAT([&] { solver::SolveRun(grid, messages); },
+  EXPECT_THAT([&] { certified::SolveRun(grid, messages); },
               testing::ThrowsMessage<platform::Exception>(
                   testing::ResultOf([](const std::string& m) { return platform::ErrorBoxText(m); },
                                     testing::Eq(GetParam().box_text))));
@@ -135,23 +135,23 @@ TEST(SolveRunRepeated, EachRunDependsOnlyOnTheTextsAtThePress) {
   platform::SetDecimalSeparator(',');
   TextGrid grid{{"5", "100", "50", "40"}, {"4", "50", "100", "60"}};
   RecordedMessages messages;
-  solver::SolveRun(grid, messages);
+  certified::SolveRun(grid, messages);
   grid.Set(1, 1, "0");
   grid.Set(2, 1, "0");
-  solver::SolveRun(grid, messages);
+  certified::SolveRun(grid, messages);
   grid.Set(2, 1, "4");
-  solver::SolveRun(grid, messages);
+  certified::SolveRun(grid, messages);
   grid.Set(2, 2, "");
-  EXPECT_THROW(solver::SolveRun(grid, messages), platform::EConvertError);
+  EXPECT_THROW(certified::SolveRun(grid, messages), platform::EConvertError);
   grid.Set(2, 2, "50");
-  solver::SolveRun(grid, messages);
+  certified::SolveRun(grid, messages);
   EXPECT_EQ(messages.shown, (std::vector<std::string>{Report({33, 33}), Report({0, 0}),
                                                       Report({0, 50}), Report({0, 50})}));
 }
 
 #if !PRODPLAN_PORTABLE_ARITHMETIC
 // Records the x87 control word in force while the solver reads a cell and while a text is shown.
-class ControlWordProbe final : public solver::CellTextSource, public solver::MessageOperation {
+class ControlWordProbe final : public solver::CellTextSource, public certified::ReportOperation {
  public:
   explicit ControlWordProbe(TextGrid& grid) : grid_(grid) {}
   std::string_view CellText(int product, int grid_row) override {
@@ -177,13 +177,13 @@ TEST(SolveRunControlWord, ComputesInExtendedPrecisionAndGivesTheCallersBack) {
 
   TextGrid unbounded{{"5", "50", "0", "20"}, {"1", "0", "0", "0"}};
   ControlWordProbe probe(unbounded);
-  solver::SolveRun(probe, probe);
+  certified::SolveRun(probe, probe);
   EXPECT_EQ(probe.while_reading, 0x037F);
   EXPECT_EQ(probe.while_showing, (std::vector<std::uint16_t>{caller, caller})) << "\"2\", report";
   EXPECT_EQ(platform::x87::CurrentX87ControlWord(), caller);
 
   unbounded.Set(1, 2, "x");
-  EXPECT_THROW(solver::SolveRun(probe, probe), platform::EConvertError);
+  EXPECT_THROW(certified::SolveRun(probe, probe), platform::EConvertError);
   EXPECT_EQ(platform::x87::CurrentX87ControlWord(), caller);
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "certified/solve_run.h"
 #include "solver/cell_reading.h"
-#include "solver/message_operation.h"
 
 namespace testing_support {
 
@@ -34,7 +34,7 @@ class TextGrid final : public solver::CellTextSource {
 };
 
 // Keeps every text shown, in order.
-class RecordedMessages final : public solver::MessageOperation {
+class RecordedMessages final : public certified::ReportOperation {
  public:
   void Show(std::string_view text) override { shown.emplace_back(text); }
   std::vector<std::string> shown;

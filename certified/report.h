@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
-namespace solver {
+namespace certified {
 
 // The plan as a text: one line per product, "Изделий №<i> : <whole units> шт.", each ended by
 // CR LF; quantities[i - 1] is product i's.
 std::string ReportText(std::span<const std::int64_t> quantities);
 
-}  // namespace solver
+}  // namespace certified

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: MIT
-#include "solver/solve_run.h"
+#include "certified/solve_run.h"
 
 #include <utility>
 
+#include "certified/report.h"
 #include "exact/whole_quantities.h"
-#include "solver/certified_plan.h"
 #include "solver/iteration.h"
-#include "solver/report.h"
 
-namespace solver {
+namespace certified {
 
-SolveRunResult SolveRun(CellTextSource& cells, MessageOperation& show, int pivot_limit,
-                        PivotObserver* observer) {
+SolveRunResult SolveRun(solver::CellTextSource& cells, ReportOperation& show, int pivot_limit,
+                        solver::PivotObserver* observer) {
   CertifiedPlan plan = PlanFromCells(cells, pivot_limit, observer);
   show.Decided(plan);
-  if (plan.exact.unbounded) show.Show(kUnboundedMessage);
+  if (plan.exact.unbounded) show.Show(solver::kUnboundedMessage);
   std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
   show.Show(ReportText(quantities));
   return {std::move(plan), std::move(quantities)};
 }
 
-}  // namespace solver
+}  // namespace certified

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "exact/shop_names.h"
+#include "certified/shop_names.h"
 
-namespace exact {
+namespace certified {
 
 std::string ShopId(int row) {
   if (row == 1) return "stamping";
@@ -15,4 +15,4 @@ std::string ShopCaption(int row) {
   return "Сборка " + std::to_string(row - 2);
 }
 
-}  // namespace exact
+}  // namespace certified

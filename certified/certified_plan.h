@@ -5,11 +5,11 @@
 #include "solver/cell_reading.h"
 #include "solver/pivoting_run.h"
 
-namespace solver {
+namespace certified {
 
 // A solve run's plan: the float run chooses the path, the exact stage decides the answer.
 struct CertifiedPlan {
-  FloatRunEnd float_end;
+  solver::FloatRunEnd float_end;
   exact::DecimalGrid figures;  // the figures as exact numbers
   exact::ExactOutcome exact;
 
@@ -21,7 +21,7 @@ struct CertifiedPlan {
 // the float run's final basis, or from the slack basis when the float run reached pivot_limit.
 // Failures of reading, setup and float pivoting propagate as platform::Exception.
 // An observer watches the float run.
-CertifiedPlan PlanFromCells(CellTextSource& cells, int pivot_limit = kPivotLimit,
-                            PivotObserver* observer = nullptr);
+CertifiedPlan PlanFromCells(solver::CellTextSource& cells, int pivot_limit = solver::kPivotLimit,
+                            solver::PivotObserver* observer = nullptr);
 
-}  // namespace solver
+}  // namespace certified

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "solver/report.h"
+#include "certified/report.h"
 
 #include "runtime/integer_conversion.h"
 
-namespace solver {
+namespace certified {
 
 std::string ReportText(std::span<const std::int64_t> quantities) {
   std::string text;
@@ -17,4 +17,4 @@ std::string ReportText(std::span<const std::int64_t> quantities) {
   return text;
 }
 
-}  // namespace solver
+}  // namespace certified

@@ -4,12 +4,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "certified/certified_plan.h"
 #include "solver/cell_reading.h"
-#include "solver/certified_plan.h"
 #include "solver/message_operation.h"
 #include "solver/pivoting_run.h"
 
-namespace solver {
+namespace certified {
+
+// A solve run's message operation: it shows the texts and, before the first of them, learns the
+// plan they report, for those who explain it. The plan lives until the last text is shown.
+class ReportOperation : public solver::MessageOperation {
+ public:
+  virtual void Decided(const CertifiedPlan&) {}
+};
 
 // One press of the button once the grid stands: reads the cells, finds the plan (the float run,
 // then the exact stage that decides it) and shows "2" where the plan can grow without bound,
@@ -21,7 +28,8 @@ struct SolveRunResult {
   CertifiedPlan plan;
   std::vector<std::int64_t> quantities;  // the report's, [product - 1]
 };
-SolveRunResult SolveRun(CellTextSource& cells, MessageOperation& show,
-                        int pivot_limit = kPivotLimit, PivotObserver* observer = nullptr);
+SolveRunResult SolveRun(solver::CellTextSource& cells, ReportOperation& show,
+                        int pivot_limit = solver::kPivotLimit,
+                        solver::PivotObserver* observer = nullptr);
 
-}  // namespace solver
+}  // namespace certified
