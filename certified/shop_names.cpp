@@ -15,4 +15,13 @@ std::string ShopCaption(int row) {
   return "Сборка " + std::to_string(row - 2);
 }
 
+std::string GridRowCaption(int grid_row) {
+  return grid_row == 1 ? "Прибыль" : ShopCaption(grid_row - 1);
+}
+
+std::string CellPlace(int product, int grid_row) {
+  return "строка " + std::to_string(grid_row) + " (" + GridRowCaption(grid_row) + "), изделие " +
+         std::to_string(product);
+}
+
 }  // namespace certified

@@ -9,5 +9,9 @@ namespace certified {
 // files and JSON use, and the caption the window and the texts show.
 std::string ShopId(int row);
 std::string ShopCaption(int row);
+// The caption of grid row j: "Прибыль", then the shops' captions.
+std::string GridRowCaption(int grid_row);
+// Where a cell stands, for a message: "строка 2 (Штамповка), изделие 3".
+std::string CellPlace(int product, int grid_row);
 
 }  // namespace certified

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "certified/shop_names.h"
 #include "certified/solve_run.h"
 #include "cli/cli_options.h"
 #include "cli/exact_step_printer.h"
-#include "cli/failure_location.h"
 #include "cli/file_replacement.h"
 #include "cli/grid_input.h"
 #include "cli/input_reading.h"
@@ -21,6 +21,7 @@
 #include "runtime/decimal_separator.h"
 #include "runtime/error_box_text.h"
 #include "runtime/exceptions.h"
+#include "solver/cell_reading.h"
 #include "solver/planning_state.h"
 
 namespace cli {
@@ -140,7 +141,10 @@ int Solve(const CliOptions& options) {
     if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) return kExitFailure;
   } catch (const platform::Exception& e) {
     held.Release(messages);
-    WriteStandardError(kProgram + FailureLocation(grid) + FailureText(e) + "\n");
+    const solver::CellPosition cell = solver::FailedCell();
+    const std::string place =
+        cell.product == 0 ? "" : certified::CellPlace(cell.product, cell.grid_row) + ": ";
+    WriteStandardError(kProgram + place + FailureText(e) + "\n");
     return kExitFailure;
   }
   return kExitReport;

@@ -3,7 +3,8 @@
 """Runs two builds of the console front end on the same seeded grids and compares what they
 print, byte for byte: standard output, standard error, exit code, and the LP file.
 
-Every grid gets the plain report; one in four also --explain, --format=json and --write-lp.
+Every grid gets the plain report; one in four also --explain, --format=json, --write-lp, --steps
+and --steps=exact. The counts are per mode.
 Grids come in three kinds: realistic (round figures, many exact ties), messy (decimals, long
 digit strings, exponents, negative figures, zeros) and constructed (figures that lead the float
 run to a singular or infeasible final basis, a false "2", long tails equal as doubles, whole parts
@@ -157,7 +158,8 @@ def compare(job):
         f.write(text)
     runs = [([], False)]
     if index % 4 == 0:
-        runs += [(["--explain"], False), (["--format=json"], False), ([], True)]
+        runs += [(["--explain"], False), (["--format=json"], False), ([], True),
+                 (["--steps"], False), (["--steps=exact"], False)]
     outcome = []
     for options, lp in runs:
         a = run(old, options, grid_file, os.path.join(folder, "old-%d.lp" % index) if lp else None)

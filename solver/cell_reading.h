@@ -17,4 +17,14 @@ class CellTextSource {
 // already hold their new values) and EOverflow for a value beyond the double range.
 void S4itivanie(CellTextSource& cells);
 
+// A cell of the grid: product 1..N, grid row 1..N + 3.
+struct CellPosition {
+  int product = 0;
+  int grid_row = 0;
+  bool operator==(const CellPosition&) const = default;
+};
+// The cell S4itivanie failed on; none (product 0) once it has read every cell, or before it
+// first reads.
+CellPosition FailedCell();
+
 }  // namespace solver

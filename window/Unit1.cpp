@@ -44,8 +44,7 @@ TLabel* AddCaption(TForm1* form, int left, int top, const std::string& caption) 
 
 // What a screen reader announces for a cell: its row's caption and its product.
 std::string CellName(int product, int grid_row) {
-  const std::string row = grid_row == 1 ? "Прибыль" : certified::ShopCaption(grid_row - 1);
-  return row + ", изделие " + platform::IntToStr(product);
+  return certified::GridRowCaption(grid_row) + ", изделие " + platform::IntToStr(product);
 }
 
 void ForgetCells() {
@@ -124,7 +123,7 @@ void TForm1::BuildGrid() {
       }
     }
     built.emplace_back(AddCaption(this, 10, 10, "Изделия :"));
-    built.emplace_back(AddCaption(this, 5, 35, "Прибыль"));
+    built.emplace_back(AddCaption(this, 5, 35, certified::GridRowCaption(1)));
     built.emplace_back(AddCaption(this, 5, 55, certified::ShopCaption(1)));
     built.emplace_back(AddCaption(this, 5, 75, certified::ShopCaption(2)));
     for (int k = 1; k <= n; ++k) {

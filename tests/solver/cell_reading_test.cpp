@@ -56,6 +56,20 @@ TEST_F(CellReading, StopsAtTheFirstBadCellInReadingOrder) {
   EXPECT_EQ(CellValues[1][2], 99.0) << "the bad cell keeps its value";
   EXPECT_EQ(CellValues[1][3], 99.0);
   EXPECT_EQ(CellValues[2][1], 99.0);
+  EXPECT_EQ(solver::FailedCell(), (solver::CellPosition{1, 2}));
+}
+
+TEST_F(CellReading, RecordsTheFailingCellForEitherFailureAndNoneOnceAllAreRead) {
+  TextGrid grid{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}};
+  grid.Set(2, 4, "1e400");
+  EXPECT_THROW(solver::S4itivanie(grid), platform::EOverflow);
+  EXPECT_EQ(solver::FailedCell(), (solver::CellPosition{2, 4}));
+  grid.Set(2, 4, "x");
+  EXPECT_THROW(solver::S4itivanie(grid), platform::EConvertError);
+  EXPECT_EQ(solver::FailedCell(), (solver::CellPosition{2, 4}));
+  grid.Set(2, 4, "8");
+  solver::S4itivanie(grid);
+  EXPECT_EQ(solver::FailedCell(), solver::CellPosition{});
 }
 
 TEST_F(CellReading, AnEmptiedCellIsNamedWithNothingBetweenTheQuotes) {
