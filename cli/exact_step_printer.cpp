@@ -2,36 +2,63 @@
 #include "cli/exact_step_printer.h"
 
 #include "cli/tableau_text.h"
-#include "planner/exact_tableau.h"
+#include "exact/shop_model.h"
 #include "solver/planning_state.h"
 
 namespace cli {
 
 namespace {
 
-std::string Fraction(const mpq_class& value) {
-  return value.get_str();
+using Solution = exact::BasisSolution<mpz_class>;
+
+std::string Fraction(const exact::Fraction<mpz_class>& value) {
+  return value.ToMpq().get_str();
 }
 
-std::string TableauOf(const planner::ExactTableau& t, int pivot_column, int pivot_row) {
-  std::vector<int> basis(t.Rows() + 1);
-  for (int r = 1; r <= t.Rows(); ++r) basis[r] = t.BasisColumn(r);
-  TableauView view =
-      NamedView(t.LastColumn() - t.Rows(), t.LastColumn(), basis, pivot_column, pivot_row);
+// The whole tableau of the solution's basis, [column][row].
+std::vector<std::vector<exact::Fraction<mpz_class>>> Entries(const Solution& t) {
+  std::vector<std::vector<exact::Fraction<mpz_class>>> entries;
+  for (int c = 0; c <= t.LastColumn(); ++c) entries.push_back(t.FullColumn(c));
+  return entries;
+}
+
+std::string TableauOf(const Solution& t, int pivot_column, int pivot_row) {
+  const auto entries = Entries(t);
+  TableauView view = NamedView(t.Products(), t.LastColumn(), t.Basis(), pivot_column, pivot_row);
   for (int r = 0; r <= t.Rows(); ++r) {
     std::vector<std::string> line;
-    for (int c = 0; c <= t.LastColumn(); ++c) line.push_back(Fraction(t.At(c, r)));
+    for (int c = 0; c <= t.LastColumn(); ++c) line.push_back(Fraction(entries[c][r]));
     view.cells.push_back(line);
-    const bool eligible = pivot_column >= 0 && r > 0 && sgn(t.At(pivot_column, r)) > 0;
-    view.ratios.push_back(eligible ? Fraction(t.At(0, r) / t.At(pivot_column, r)) : "");
+    const bool eligible = pivot_column >= 0 && r > 0 && entries[pivot_column][r].Sign() > 0;
+    view.ratios.push_back(
+        eligible ? mpq_class(entries[0][r].ToMpq() / entries[pivot_column][r].ToMpq()).get_str()
+                 : "");
   }
   return TableauText(view);
 }
 
-std::string Header(const std::string& title, const planner::ExactTableau& t, int column, int row) {
-  return PivotHeading(title, column, t.BasisColumn(row), row, Fraction(t.At(column, row)),
-                      t.LastColumn() - t.Rows()) +
+std::string Header(const std::string& title, const Solution& t, int column, int row) {
+  return PivotHeading(title, column, t.BasicColumn(row), row, Fraction(t.FullColumn(column)[row]),
+                      t.Products()) +
          "\n" + TableauOf(t, column, row);
+}
+
+// Moves the solution to the basis with the column entering in the row.
+void PivotTo(Solution& t, int column, int row) {
+  exact::TableauBasis next = t.Basis();
+  next[row] = column;
+  // A pivot on a non-zero entry keeps the basis regular.
+  if (!t.Solve(next)) throw std::logic_error("an exact step made the basis singular");
+}
+
+exact::TableauBasis SlackBasis(int products) {
+  exact::TableauBasis basis(products + 3, 0);
+  for (int r = 1; r <= products + 2; ++r) basis[r] = products + r;
+  return basis;
+}
+
+void MoveTo(Solution& t, const exact::TableauBasis& basis) {
+  if (!t.Solve(basis)) throw std::logic_error("the exact stage started from a singular basis");
 }
 
 std::string StartText(exact::ExactStart start) {
@@ -61,59 +88,57 @@ void ExactStepPrinter::Pivoted(int column, int row) {
   pivots_.push_back({column, row});
 }
 
-void ExactStepPrinter::Finished(solver::FloatRunEnd end) {
+void ExactStepPrinter::Finished(solver::FloatRunEnd end, const solver::StepChoice&) {
   if (end == solver::FloatRunEnd::kPivotBound) return;
   float_basis_.assign(solver::BasisColumn, solver::BasisColumn + solver::ConstraintRowCount() + 1);
 }
 
 std::string ExactStepPrinter::Text(const certified::CertifiedPlan& plan) const {
-  const exact::ExactProblem problem = plan.Problem();
+  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(plan.figures);
   const exact::ExactOutcome& outcome = plan.exact;
-  planner::ExactTableau t(problem);
+  const int n = model.products;
+  Solution t(model);
+  MoveTo(t, SlackBasis(n));
   std::string text;
   bool replayed = true;
   for (std::size_t k = 0; k < pivots_.size(); ++k) {
     const auto [column, row] = pivots_[k];
     const std::string step = "Шаг " + std::to_string(k + 1);
-    if (sgn(t.At(column, row)) <= 0 || sgn(t.At(column, 0)) <= 0) {
-      const std::string name = ColumnName(column, problem.products);
+    const std::vector<exact::Fraction<mpz_class>> entries = t.FullColumn(column);
+    if (entries[row].Sign() <= 0 || entries[0].Sign() <= 0) {
+      const std::string name = ColumnName(column, n);
       text += (k == 0 ? "" : "\n") + step + " расчёта (входит " + name + ", строка " +
               std::to_string(row) + ") в точных дробях невозможен: " +
-              (sgn(t.At(column, row)) <= 0 ? "ведущий элемент равен " + Fraction(t.At(column, row))
-                                           : "элемент строки прибыли в столбце " + name +
-                                                 " равен " + Fraction(t.At(column, 0))) +
+              (entries[row].Sign() <= 0 ? "ведущий элемент равен " + Fraction(entries[row])
+                                        : "элемент строки прибыли в столбце " + name + " равен " +
+                                              Fraction(entries[0])) +
               ". Этот шаг опирался на остаток округления.\n";
       replayed = false;
       break;
     }
     text += (k == 0 ? "" : "\n") + Header(step, t, column, row);
-    t.Pivot(column, row);
+    PivotTo(t, column, row);
   }
   text += (text.empty() ? "" : "\n") + StartText(outcome.start);
   if (outcome.start != exact::ExactStart::kFloatBasis) {
-    t = planner::ExactTableau(problem);
+    MoveTo(t, SlackBasis(n));
   } else if (!replayed) {
-    t = planner::ExactTableau(problem);
-    t.MoveTo(float_basis_);
+    MoveTo(t, float_basis_);
   }
   for (std::size_t k = 0; k < outcome.pivots.size(); ++k) {
     const exact::ExactPivot& pivot = outcome.pivots[k];
     text += "\n" + Header("Шаг точного этапа " + std::to_string(k + 1), t, pivot.column, pivot.row);
-    t.Pivot(pivot.column, pivot.row);
+    PivotTo(t, pivot.column, pivot.row);
   }
   text += "\nИтоговая таблица в точных дробях\n" + TableauOf(t, -1, -1);
   if (outcome.unbounded) {
-    return text + "В столбце " + ColumnName(outcome.unbounded_column, problem.products) +
+    return text + "В столбце " + ColumnName(outcome.unbounded_column, n) +
            " нет положительных элементов: план может расти без ограничения.\n";
   }
   std::vector<std::string> quantities;
-  for (int i = 1; i <= problem.products; ++i) {
-    mpq_class value = 0;
-    for (int r = 1; r <= t.Rows(); ++r)
-      if (t.BasisColumn(r) == i) value = t.At(0, r);
-    quantities.push_back(Fraction(value));
-  }
-  return text + OptimumText(quantities, Fraction(-t.At(0, 0)));
+  for (int i = 1; i <= n; ++i) quantities.push_back(Fraction(t.Quantity(i)));
+  const exact::Fraction<mpz_class> profit = t.Profit();
+  return text + OptimumText(quantities, Fraction(profit));
 }
 
 }  // namespace cli

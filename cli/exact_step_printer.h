@@ -7,6 +7,7 @@
 #include "certified/certified_plan.h"
 #include "exact/basis_solution.h"
 #include "solver/pivoting_run.h"
+#include "solver/step_choice.h"
 
 namespace cli {
 
@@ -18,7 +19,7 @@ class ExactStepPrinter final : public solver::PivotObserver {
  public:
   void Started() override;
   void Pivoted(int column, int row) override;
-  void Finished(solver::FloatRunEnd end) override;
+  void Finished(solver::FloatRunEnd end, const solver::StepChoice& last) override;
 
   // The whole account, once the run has decided the plan.
   std::string Text(const certified::CertifiedPlan& plan) const;

@@ -9,16 +9,15 @@
 #include "cli/output.h"
 #include "cli/tableau_text.h"
 #include "runtime/extended_arithmetic.h"
-#include "solver/bland_step.h"
-#include "solver/iteration.h"
+#include "solver/step_choice.h"
 
 namespace cli {
 
 namespace {
 
-// The ratio test's quotient as the run forms it.
+// The ratio test's quotient as the run stores it.
 double Quotient(double rhs, double entry) {
-  return platform::StoreDouble(platform::Extended(rhs) / entry);
+  return platform::StoreDouble(solver::RatioQuotient(rhs, entry));
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ void StepPrinter::Pivoted(int column, int row) {
   Remember();
 }
 
-void StepPrinter::Finished(solver::FloatRunEnd end) {
+void StepPrinter::Finished(solver::FloatRunEnd end, const solver::StepChoice& last) {
   std::string text = (step_ == 0 ? "" : "\n") + std::string("Итоговая таблица\n") +
                      TableauOf(solver::Tableau, solver::BasisColumn, -1, -1);
   switch (end) {
@@ -83,7 +82,7 @@ void StepPrinter::Finished(solver::FloatRunEnd end) {
       break;
     }
     case solver::FloatRunEnd::kUnbounded:
-      text += StopReason();
+      text += StopReason(last);
       break;
     case solver::FloatRunEnd::kPivotBound:
       text += "Расчёт остановлен после " + std::to_string(step_) + " шагов без результата.\n";
@@ -92,28 +91,18 @@ void StepPrinter::Finished(solver::FloatRunEnd end) {
   WriteStandardOutput(text);
 }
 
-// Why a step met no usable row, with the column it chose: the rule the run followed then.
-std::string StepPrinter::StopReason() const {
+// Why the last step met no usable row, from the choice the run made.
+std::string StepPrinter::StopReason(const solver::StepChoice& last) const {
   const auto& t = solver::Tableau;
-  const int column = bland_ ? solver::BlandColumn() : solver::ItteraciaColumn();
-  const std::string name = ColumnName(column, solver::ProductCount);
-  int row = 0;
-  double smallest = 0.0;
-  for (int r = 1; r <= solver::ConstraintRowCount(); ++r) {
-    if (t[column][r] <= 0.0) continue;
-    const double quotient = Quotient(t[0][r], t[column][r]);
-    if (row == 0 || quotient < smallest) {
-      row = r;
-      smallest = quotient;
-    }
-  }
-  if (row == 0) {
+  const std::string name = ColumnName(last.column, solver::ProductCount);
+  if (last.row == 0) {
     return "В столбце " + name +
            " нет положительных элементов: план может расти без ограничения, расчёт выводит "
            "«2».\n";
   }
+  const int row = last.row;
   return "Входит столбец " + name + ", но частное строки " + std::to_string(row) + " (" +
-         Number(t[0][row]) + " / " + Number(t[column][row]) + " = " + Number(smallest) +
+         Number(t[0][row]) + " / " + Number(t[last.column][row]) + " = " + Number(last.quotient) +
          ") отрицательно: расчёт выводит «2».\n";
 }
 

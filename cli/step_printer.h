@@ -20,13 +20,13 @@ class StepPrinter final : public solver::PivotObserver {
   void Started() override;
   void Pivoted(int column, int row) override;
   void BlandRuleFromHere() override { bland_ = true; }
-  void Finished(solver::FloatRunEnd end) override;
+  void Finished(solver::FloatRunEnd end, const solver::StepChoice& last) override;
 
  private:
   std::string Number(double value) const;
   std::string TableauOf(const double (&tableau)[solver::kMaxColumns][solver::kMaxRows],
                         const std::uint8_t* basis, int pivot_column, int pivot_row) const;
-  std::string StopReason() const;
+  std::string StopReason(const solver::StepChoice& last) const;
   void Remember();
 
   char separator_;

@@ -3,40 +3,33 @@
 
 #include <algorithm>
 
+#include "exact/shop_lp.h"
+
 namespace exact {
 
 template <class T>
-bool BasisSolution<T>::Solve(const ShopModel<T>& model, const TableauBasis& basis) {
-  n_ = model.products;
-  if (model_ != &model) {
-    model_ = &model;
-    lp_ = BoundedLp<T>();
-    lp_.products = n_;
-    lp_.rows = 2;
-    for (int r = 0; r < 2; ++r) {
-      lp_.b[r] = model.capacity[r];
-      for (int k = 0; k < n_; ++k) lp_.a[r][k] = model.shop[r][k];
-    }
-    for (int k = 0; k < n_; ++k) {
-      lp_.c[k] = model.profit[k];
-      // A line's row holds its product at V = U / G: the bound it meets, whatever its sign.
-      lp_.upper[k] = model.line[k];
-      lp_.bounded_above[k] = model.HasLine(k);
-    }
-    lp_.bound_scale = model.line_scale;
-  }
+BasisSolution<T>::BasisSolution(const ShopModel<T>& model)
+    : model_(&model), lp_(ShopLp(model, LineBound::kAsTableau)), n_(model.products) {}
+
+template <class T>
+bool BasisSolution<T>::Solve(const TableauBasis& basis) {
+  const ShopModel<T>& model = *model_;
   std::copy(basis.begin(), basis.begin() + Rows() + 1, basis_.begin());
 
   std::array<bool, ShopModel<T>::kMaxProducts> product_basic{}, line_basic{};
   std::array<bool, 2> slack_basic{};
   for (int row = 1; row <= Rows(); ++row) {
-    const int c = basis[row];
-    if (c <= n_) {
-      product_basic[c - 1] = true;
-    } else if (c <= n_ + 2) {
-      slack_basic[c - n_ - 1] = true;
-    } else {
-      line_basic[c - n_ - 3] = true;
+    const TableauColumn c = ColumnOf(basis[row]);
+    switch (c.kind) {
+      case TableauColumn::Kind::kProduct:
+        product_basic[c.index] = true;
+        break;
+      case TableauColumn::Kind::kShopSlack:
+        slack_basic[c.index] = true;
+        break;
+      case TableauColumn::Kind::kLineSlack:
+        line_basic[c.index] = true;
+        break;
     }
   }
   LpBasis lp_basis;
@@ -69,16 +62,19 @@ Fraction<T> BasisSolution<T>::LineSlackOf(int product, const Fraction<T>& x) con
 
 template <class T>
 Fraction<T> BasisSolution<T>::RowValue(int row) const {
-  const int c = basis_[row];
-  if (c <= n_) return Quantity(c);
-  if (c <= n_ + 2) {
-    const int shop = c - n_ - 1;
-    const Fraction<T> scaled = lp_.Value(n_ + shop);
-    return {scaled.num, scaled.den * model_->shop_scale[shop]};
+  const TableauColumn c = ColumnOf(basis_[row]);
+  switch (c.kind) {
+    case TableauColumn::Kind::kProduct:
+      return lp_.Value(c.index);
+    case TableauColumn::Kind::kShopSlack: {
+      const Fraction<T> scaled = lp_.Value(n_ + c.index);
+      return {scaled.num, scaled.den * model_->shop_scale[c.index]};
+    }
+    case TableauColumn::Kind::kLineSlack:
+      break;
   }
-  const int k = c - n_ - 3;
-  if (kind_[k] != Kind::kFree || !model_->HasLine(k)) return {100, 1};
-  return LineSlackOf(k, lp_.Value(k));
+  if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) return {100, 1};
+  return LineSlackOf(c.index, lp_.Value(c.index));
 }
 
 template <class T>
@@ -92,22 +88,25 @@ bool BasisSolution<T>::Feasible() const {
 template <class T>
 Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
   const T& d = model_->profit_scale;
-  if (column <= n_) {
-    if (kind_[column - 1] != Kind::kAtZero) return {};
-    const Fraction<T> reduced = lp_.Reduced(column - 1);
-    return {reduced.num, reduced.den * d};
+  const TableauColumn c = ColumnOf(column);
+  switch (c.kind) {
+    case TableauColumn::Kind::kProduct: {
+      if (kind_[c.index] != Kind::kAtZero) return {};
+      const Fraction<T> reduced = lp_.Reduced(c.index);
+      return {reduced.num, reduced.den * d};
+    }
+    case TableauColumn::Kind::kShopSlack: {
+      // One per cent of the shop is L units of its scaled row.
+      const Fraction<T> reduced = lp_.Reduced(n_ + c.index);
+      return {reduced.num * model_->shop_scale[c.index], reduced.den * d};
+    }
+    case TableauColumn::Kind::kLineSlack:
+      break;
   }
-  if (column <= n_ + 2) {
-    // One per cent of the shop is L units of its scaled row.
-    const int shop = column - n_ - 1;
-    const Fraction<T> reduced = lp_.Reduced(n_ + shop);
-    return {reduced.num * model_->shop_scale[shop], reduced.den * d};
-  }
-  const int k = column - n_ - 3;
-  if (kind_[k] != Kind::kAtLine) return {};
+  if (kind_[c.index] != Kind::kAtLine) return {};
   // One per cent of the line's slack takes V / 100 = U / (100 G) units off the product.
-  const Fraction<T> reduced = lp_.Reduced(k);
-  return Fraction<T>::Of(-(reduced.num * model_->line[k]),
+  const Fraction<T> reduced = lp_.Reduced(c.index);
+  return Fraction<T>::Of(-(reduced.num * model_->line[c.index]),
                          reduced.den * d * 100 * model_->line_scale);
 }
 
@@ -118,49 +117,78 @@ Fraction<T> BasisSolution<T>::ShadowPrice(int row) const {
 }
 
 template <class T>
+Fraction<T> BasisSolution<T>::Fall(int position, TableauColumn column) const {
+  switch (column.kind) {
+    case TableauColumn::Kind::kProduct:
+      return lp_.Alpha(position, column.index);
+    case TableauColumn::Kind::kShopSlack: {
+      const Fraction<T> per_unit = lp_.Alpha(position, n_ + column.index);
+      return {per_unit.num * model_->shop_scale[column.index], per_unit.den};
+    }
+    case TableauColumn::Kind::kLineSlack:
+      break;
+  }
+  // The line's slack grows as its product, at its bound, falls by U / (100 G) per per cent.
+  const int k = column.index;
+  const Fraction<T> per_unit = lp_.Alpha(position, k);
+  return Fraction<T>::Of(-(per_unit.num * model_->line[k]),
+                         per_unit.den * 100 * model_->line_scale);
+}
+
+template <class T>
 std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
   std::vector<Fraction<T>> alpha(Rows() + 1);
-  // How fast the engine's basic variables fall per unit of the column's variable.
-  const auto fall = [&](int position) -> Fraction<T> {
-    if (column <= n_) return lp_.Alpha(position, column - 1);
-    if (column <= n_ + 2) {
-      const int shop = column - n_ - 1;
-      const Fraction<T> per_unit = lp_.Alpha(position, n_ + shop);
-      return {per_unit.num * model_->shop_scale[shop], per_unit.den};
-    }
-    // The line's slack grows as its product, at its bound, falls by U / (100 G) per per cent.
-    const int k = column - n_ - 3;
-    const Fraction<T> per_unit = lp_.Alpha(position, k);
-    return Fraction<T>::Of(-(per_unit.num * model_->line[k]),
-                           per_unit.den * 100 * model_->line_scale);
-  };
-  const int line_product = column > n_ + 2 ? column - n_ - 3 : -1;
+  const TableauColumn entering = ColumnOf(column);
   for (int row = 1; row <= Rows(); ++row) {
-    const int c = basis_[row];
-    if (c <= n_) {
-      const int k = c - 1;
-      if (kind_[k] == Kind::kFree) {
-        alpha[row] = fall(lp_.PositionOf(k));
-      } else if (k == line_product) {
-        alpha[row] = Fraction<T>::Of(model_->line[k], 100 * model_->line_scale);
+    const TableauColumn c = ColumnOf(basis_[row]);
+    const int k = c.index;
+    switch (c.kind) {
+      case TableauColumn::Kind::kProduct:
+        if (kind_[k] == Kind::kFree) {
+          alpha[row] = Fall(lp_.PositionOf(k), entering);
+        } else if (entering == TableauColumn::LineSlack(k)) {
+          alpha[row] = Fraction<T>::Of(model_->line[k], 100 * model_->line_scale);
+        }
+        break;
+      case TableauColumn::Kind::kShopSlack: {
+        const Fraction<T> f = Fall(lp_.PositionOf(n_ + k), entering);
+        alpha[row] = {f.num, f.den * model_->shop_scale[k]};
+        break;
       }
-    } else if (c <= n_ + 2) {
-      const int shop = c - n_ - 1;
-      const Fraction<T> f = fall(lp_.PositionOf(n_ + shop));
-      alpha[row] = {f.num, f.den * model_->shop_scale[shop]};
-    } else {
-      const int k = c - n_ - 3;
-      if (!model_->HasLine(k)) continue;
-      // t = 100 - (100 G / U) x: it rises as x falls.
-      if (kind_[k] == Kind::kFree) {
-        const Fraction<T> f = fall(lp_.PositionOf(k));
-        alpha[row] = Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
-      } else if (kind_[k] == Kind::kAtZero && column == k + 1) {
-        alpha[row] = Fraction<T>::Of(100 * model_->line_scale, model_->line[k]);
-      }
+      case TableauColumn::Kind::kLineSlack:
+        if (!model_->HasLine(k)) break;
+        // t = 100 - (100 G / U) x: it rises as x falls.
+        if (kind_[k] == Kind::kFree) {
+          const Fraction<T> f = Fall(lp_.PositionOf(k), entering);
+          alpha[row] =
+              Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
+        } else if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
+          alpha[row] = Fraction<T>::Of(100 * model_->line_scale, model_->line[k]);
+        }
+        break;
     }
   }
   return alpha;
+}
+
+template <class T>
+std::vector<Fraction<T>> BasisSolution<T>::FullColumn(int column) const {
+  if (column == 0) {
+    std::vector<Fraction<T>> rhs(Rows() + 1);
+    const Fraction<T> profit = Profit();
+    rhs[0] = {-profit.num, profit.den};
+    for (int row = 1; row <= Rows(); ++row) rhs[row] = RowValue(row);
+    return rhs;
+  }
+  for (int row = 1; row <= Rows(); ++row) {
+    if (basis_[row] != column) continue;
+    std::vector<Fraction<T>> unit(Rows() + 1);
+    unit[row] = {1, 1};
+    return unit;
+  }
+  std::vector<Fraction<T>> entries = Column(column);
+  entries[0] = ReducedProfit(column);
+  return entries;
 }
 
 template <class T>

@@ -7,8 +7,11 @@
 #include "exact/bounded_lp.h"
 #include "exact/fraction.h"
 #include "exact/shop_model.h"
+#include "solver/tableau_column.h"
 
 namespace exact {
+
+using solver::TableauColumn;
 
 // A basis as the float run's tableau holds it: entry r (constraint rows 1..N + 2) names the
 // column basic in row r; entry 0 is unused. Columns: 1..N the products, N + 1 and N + 2 the
@@ -23,8 +26,11 @@ using TableauBasis = std::vector<int>;
 template <class T>
 class BasisSolution {
  public:
+  // Over the model, which must outlive it; no basis is solved yet.
+  explicit BasisSolution(const ShopModel<T>& model);
+
   // False when the basis is singular.
-  bool Solve(const ShopModel<T>& model, const TableauBasis& basis);
+  [[nodiscard]] bool Solve(const TableauBasis& basis);
 
   int Products() const { return n_; }
   int Rows() const { return n_ + 2; }
@@ -42,6 +48,10 @@ class BasisSolution {
   // The column of the tableau, row by row (entry 0 unused): how fast each basic variable falls
   // as the column's variable grows.
   std::vector<Fraction<T>> Column(int column) const;
+  // The column of the whole tableau, rows 0..N + 2, as elimination by the book would hold it:
+  // column 0 the right-hand sides with minus the profit in row 0; a basic column its unit
+  // vector; any other its objective-row entry in row 0 and Column's entries below.
+  std::vector<Fraction<T>> FullColumn(int column) const;
   Fraction<T> Quantity(int product) const;  // 1..N
   Fraction<T> Profit() const;
   // The dual value of constraint row r: what one more per cent of its capacity would earn.
@@ -49,9 +59,12 @@ class BasisSolution {
 
  private:
   enum class Kind { kFree, kAtLine, kAtZero };
+  TableauColumn ColumnOf(int column) const { return TableauColumn::Of(column, n_); }
   Fraction<T> LineSlackOf(int product, const Fraction<T>& x) const;
+  // How fast the engine's basic variable at the position falls per unit of the column.
+  Fraction<T> Fall(int position, TableauColumn column) const;
 
-  const ShopModel<T>* model_ = nullptr;
+  const ShopModel<T>* model_;
   BoundedLp<T> lp_;
   std::array<int, ShopModel<T>::kMaxProducts + 3> basis_{};
   int n_ = 0;

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "exact/bounded_lp.h"
 
+#include <stdexcept>
+
+#include "exact/pivot_rules.h"
+
 namespace exact {
-
-namespace {
-
-// Pivots made by the largest-profit rule before Bland's rule takes over, so no run can cycle.
-constexpr int kPivotsBeforeBland = 50;
-
-template <class T>
-T Magnitude(const T& v) {
-  return sgn(v) < 0 ? T(-v) : v;
-}
-
-}  // namespace
 
 template <class T>
 bool BoundedLp<T>::Load(const LpBasis& basis) {
@@ -120,7 +112,7 @@ Fraction<T> BoundedLp<T>::Objective() const {
 }
 
 template <class T>
-T BoundedLp<T>::Numerator(int position, int variable) const {
+T BoundedLp<T>::AlphaNumerator(int position, int variable) const {
   T sum = 0;
   for (int r = 0; r < rows; ++r) {
     const T column = Column(r, variable);
@@ -131,13 +123,13 @@ T BoundedLp<T>::Numerator(int position, int variable) const {
 
 template <class T>
 Fraction<T> BoundedLp<T>::Alpha(int position, int variable) const {
-  return {Numerator(position, variable), det_};
+  return {AlphaNumerator(position, variable), det_};
 }
 
 template <class T>
 int BoundedLp<T>::Violation(int position, T& amount) const {
   const int v = basis_.basic[position];
-  const T low = IsSlack(v) ? T(0) : T(lower[v] * det_);
+  const T low = LowerNumerator(v);
   if (z_[position] < low) {
     amount = low - z_[position];
     return -1;
@@ -164,10 +156,9 @@ bool BoundedLp<T>::PrimalFeasible() const {
 template <class T>
 bool BoundedLp<T>::DualFeasible() const {
   for (int v = 0; v < Variables(); ++v) {
-    if (PositionOf(v) >= 0 || (!IsSlack(v) && Fixed(v))) continue;
+    if (PositionOf(v) >= 0 || IsFixed(v)) continue;
     const int d = sgn(ReducedNumerator(v));
-    const bool up = !IsSlack(v) && basis_.at_upper[v];
-    if (up ? d < 0 : d > 0) return false;
+    if (AtUpper(v) ? d < 0 : d > 0) return false;
   }
   return true;
 }
@@ -182,61 +173,25 @@ bool BoundedLp<T>::Pivot(int position, int entering, bool leaves_at_upper) {
   return Load(next);
 }
 
+// A pivot on a non-zero alpha keeps the basis regular: a singular one is an engine fault.
+inline void Require(bool regular) {
+  if (!regular) throw std::logic_error("a pivot made the engine's basis singular");
+}
+
 template <class T>
 typename BoundedLp<T>::Status BoundedLp<T>::PrimalSimplex() {
   for (int pivots = 0;; ++pivots) {
     if (meter != nullptr && meter->Exhausted()) return Status::kBudgetSpent;
-    const bool bland = pivots >= kPivotsBeforeBland;
-    int entering = -1, direction = 0;
-    T largest = 0;
-    for (int v = 0; v < Variables(); ++v) {
-      if (PositionOf(v) >= 0 || (!IsSlack(v) && Fixed(v))) continue;
-      const T d = ReducedNumerator(v);
-      const bool up = !IsSlack(v) && basis_.at_upper[v];
-      if (up ? sgn(d) >= 0 : sgn(d) <= 0) continue;
-      if (entering < 0 || (!bland && Magnitude(d) > largest)) {
-        entering = v;
-        direction = up ? -1 : 1;
-        largest = Magnitude(d);
-        if (bland) break;
-      }
-    }
-    if (entering < 0) return Status::kOptimal;
-
-    // The step t at which the first variable meets a bound: a basic one, or the entering one's
-    // other bound. Ties go to the lowest variable.
-    int position = -1, blocking = -1;
-    bool to_upper = false;
-    Fraction<T> step;
-    const auto consider = [&](int p, int variable, Fraction<T> t, bool upper_bound) {
-      const int order = blocking < 0 ? -1 : Compare(t, step);
-      if (order < 0 || (order == 0 && variable < blocking)) {
-        position = p;
-        blocking = variable;
-        step = t;
-        to_upper = upper_bound;
-      }
-    };
-    for (int p = 0; p < rows; ++p) {
-      const T rate = direction > 0 ? Numerator(p, entering) : T(-Numerator(p, entering));
-      const int v = basis_.basic[p];
-      if (sgn(rate) > 0) {
-        const T low = IsSlack(v) ? T(0) : T(lower[v] * det_);
-        consider(p, v, Fraction<T>{z_[p] - low, bound_scale * rate}, false);
-      } else if (sgn(rate) < 0 && !IsSlack(v) && bounded_above[v]) {
-        consider(p, v, Fraction<T>{upper[v] * det_ - z_[p], bound_scale * -rate}, true);
-      }
-    }
-    if (!IsSlack(entering) && bounded_above[entering]) {
-      consider(-1, entering, Fraction<T>{upper[entering] - lower[entering], bound_scale}, false);
-    }
-    if (blocking < 0) return Status::kUnbounded;
-    if (position < 0) {
+    const PrimalEntering entering = ChoosePrimalEntering(*this, pivots >= pivots_before_bland);
+    if (entering.variable < 0) return Status::kOptimal;
+    const PrimalLeaving leaving = ChoosePrimalLeaving(*this, entering);
+    if (leaving.blocking < 0) return Status::kUnbounded;
+    if (leaving.position < 0) {
       LpBasis flipped = basis_;
-      flipped.at_upper[entering] = !flipped.at_upper[entering];
-      Load(flipped);
+      flipped.at_upper[entering.variable] = !flipped.at_upper[entering.variable];
+      Require(Load(flipped));
     } else {
-      Pivot(position, entering, to_upper);
+      Require(Pivot(leaving.position, entering.variable, leaving.to_upper));
     }
   }
 }
@@ -245,43 +200,11 @@ template <class T>
 typename BoundedLp<T>::Status BoundedLp<T>::DualSimplex() {
   for (int pivots = 0;; ++pivots) {
     if (meter != nullptr && meter->Exhausted()) return Status::kBudgetSpent;
-    const bool bland = pivots >= kPivotsBeforeBland;
-    int position = -1, side = 0;
-    T worst = 0, amount;
-    for (int p = 0; p < rows; ++p) {
-      const int s = Violation(p, amount);
-      if (s == 0) continue;
-      const bool first = position < 0;
-      if (first || (bland ? basis_.basic[p] < basis_.basic[position] : amount > worst)) {
-        position = p;
-        side = s;
-        worst = amount;
-      }
-    }
-    if (position < 0) return Status::kOptimal;
-
-    // The entering variable keeps every reduced profit on its side: the smallest ratio
-    // |reduced| / |alpha| among those that move the leaving variable toward its bound.
-    int entering = -1;
-    T best_d = 0, best_alpha = 1;
-    for (int v = 0; v < Variables(); ++v) {
-      if (PositionOf(v) >= 0 || (!IsSlack(v) && Fixed(v))) continue;
-      const T alpha = Numerator(position, v);
-      if (sgn(alpha) == 0) continue;
-      const bool up = !IsSlack(v) && basis_.at_upper[v];
-      // Raising the variable (from its lower bound) lowers the basic one where alpha > 0.
-      const bool raises_basic = up ? sgn(alpha) > 0 : sgn(alpha) < 0;
-      if (raises_basic != (side < 0)) continue;
-      const T d = Magnitude(ReducedNumerator(v));
-      const T m = Magnitude(alpha);
-      if (entering < 0 || d * best_alpha < best_d * m) {
-        entering = v;
-        best_d = d;
-        best_alpha = m;
-      }
-    }
+    const DualLeaving leaving = ChooseDualLeaving(*this, pivots >= pivots_before_bland);
+    if (leaving.position < 0) return Status::kOptimal;
+    const int entering = ChooseDualEntering(*this, leaving);
     if (entering < 0) return Status::kInfeasible;
-    Pivot(position, entering, side > 0);
+    Require(Pivot(leaving.position, entering, leaving.side > 0));
   }
 }
 
@@ -292,10 +215,10 @@ typename BoundedLp<T>::Status BoundedLp<T>::Optimise() {
       // The bounds first, with every reduced profit 0, then the objective again.
       const std::array<T, kMaxProducts> objective = c;
       c.fill(T(0));
-      Load(basis_);
+      Require(Load(basis_));
       const Status found = DualSimplex();
       c = objective;
-      Load(basis_);
+      Require(Load(basis_));
       if (found != Status::kOptimal) return found;
     } else {
       return DualSimplex();

@@ -39,13 +39,17 @@ class BoundedLp {
   std::array<bool, kMaxProducts> bounded_above{};
   T bound_scale = 1;
   WorkMeter* meter = nullptr;  // charged for every basis solve, where set
+  // Pivots made by the largest-profit rule before Bland's rule takes over, so that no run can
+  // cycle; a test may lower it to see the switch.
+  static constexpr int kPivotsBeforeBland = 50;
+  int pivots_before_bland = kPivotsBeforeBland;
 
   int Variables() const { return products + rows; }
   bool IsSlack(int variable) const { return variable >= products; }
 
   // Solves the basis system (the warm start, and the step after every pivot). False when the
   // basis is singular.
-  bool Load(const LpBasis& basis);
+  [[nodiscard]] bool Load(const LpBasis& basis);
   const LpBasis& Basis() const { return basis_; }
   int PositionOf(int variable) const;  // -1 when not basic
 
@@ -62,27 +66,36 @@ class BoundedLp {
   // Pivots from a primal feasible basis to the optimum (largest reduced profit first, Bland's
   // rule after a run of pivots), or from a dual feasible one until the bounds hold. Where the
   // meter's budget runs out they stop with kBudgetSpent.
-  Status PrimalSimplex();
-  Status DualSimplex();
+  [[nodiscard]] Status PrimalSimplex();
+  [[nodiscard]] Status DualSimplex();
   // From any regular basis: the bounds first (the dual simplex on a zero objective), then the
   // optimum.
-  Status Optimise();
+  [[nodiscard]] Status Optimise();
+
+  // What the pivot rules read, every figure times det (and the values times bound_scale too).
+  const T& Det() const { return det_; }
+  T AlphaNumerator(int position, int variable) const;
+  T ReducedNumerator(int variable) const;
+  const T& BasicNumerator(int position) const { return z_[position]; }
+  T LowerNumerator(int variable) const {
+    return IsSlack(variable) ? T(0) : T(lower[variable] * det_);
+  }
+  // -1 below its lower bound, 1 above its upper one, 0 within; amount is how far, times det.
+  int Violation(int position, T& amount) const;
+  // A product whose bounds meet: it never moves.
+  bool IsFixed(int variable) const {
+    return !IsSlack(variable) && bounded_above[variable] && upper[variable] == lower[variable];
+  }
+  bool AtUpper(int variable) const { return !IsSlack(variable) && basis_.at_upper[variable]; }
 
  private:
-  T Numerator(int position, int variable) const;  // Alpha times det
   T Column(int row, int variable) const {
     return IsSlack(variable) ? T(variable - products == row ? 1 : 0) : a[row][variable];
-  }
-  bool Fixed(int product) const {
-    return bounded_above[product] && upper[product] == lower[product];
   }
   T BoundOf(int product) const {
     return basis_.at_upper[product] ? upper[product] : lower[product];
   }
-  // Reduced profit times det.
-  T ReducedNumerator(int variable) const;
-  int Violation(int position, T& amount) const;  // -1 below, 1 above, 0 within
-  bool Pivot(int position, int entering, bool leaves_at_upper);
+  [[nodiscard]] bool Pivot(int position, int entering, bool leaves_at_upper);
 
   LpBasis basis_;
   T det_;                                              // > 0

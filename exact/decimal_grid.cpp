@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "exact/decimal_grid.h"
 
+#include <utility>
+#include <vector>
+
 #include "exact/machine_integer.h"
 #include "runtime/exceptions.h"
 #include "runtime/float_conversion.h"
@@ -83,14 +86,14 @@ Decimal ReadDecimal(std::string_view text, char separator) {
 }
 
 ExactProblem ToExactProblem(const DecimalGrid& grid) {
-  ExactProblem problem(grid.products);
-  for (int i = 1; i <= grid.products; ++i) {
-    problem.profit[i - 1] = grid.Profit(i).Value();
-    for (int r = 1; r <= problem.ConstraintRows(); ++r) {
-      problem.figure[i - 1][r - 1] = grid.Figure(i, r).Value();
-    }
+  const int n = grid.products;
+  std::vector<mpq_class> profit(n);
+  std::vector<std::vector<mpq_class>> figure(n, std::vector<mpq_class>(n + 2));
+  for (int i = 1; i <= n; ++i) {
+    profit[i - 1] = grid.Profit(i).Value();
+    for (int r = 1; r <= n + 2; ++r) figure[i - 1][r - 1] = grid.Figure(i, r).Value();
   }
-  return problem;
+  return ExactProblem(std::move(profit), std::move(figure));
 }
 
 }  // namespace exact

@@ -3,7 +3,6 @@
 
 #include <gmpxx.h>
 
-#include <cstdint>
 #include <vector>
 
 namespace exact {
@@ -11,26 +10,24 @@ namespace exact {
 // The planning programme with exact figures: maximise the sum of profit[i] * x[i] subject to,
 // in every constraint row r (1 stamping, 2 finishing, 2 + k line k), the sum over the products
 // with a figure V = figure[i][r] other than 0 of (100 / V) * x[i] <= 100, and x >= 0.
-struct ExactProblem {
-  int products = 0;                            // N, 1..10
-  std::vector<mpq_class> profit;               // [product - 1]
-  std::vector<std::vector<mpq_class>> figure;  // [product - 1][constraint row - 1]
+// A value: its figures are fixed at construction, and so are the coefficients formed from them.
+class ExactProblem {
+ public:
+  // profit[i] and figure[i][r - 1] for product i + 1 and constraint row r; N = profit.size().
+  ExactProblem(std::vector<mpq_class> profit, std::vector<std::vector<mpq_class>> figure);
 
-  explicit ExactProblem(int n) : products(n), profit(n), figure(n, std::vector<mpq_class>(n + 2)) {}
+  const int products;                                // N, 1..10
+  const std::vector<mpq_class> profit;               // [product - 1]
+  const std::vector<std::vector<mpq_class>> figure;  // [product - 1][constraint row - 1]
+
   int ConstraintRows() const { return products + 2; }
-  // The coefficient of product i (1..N) in constraint row r (1..N + 2): 100 / V, or 0. Formed
-  // once, on the first call: set the figures before.
-  const mpq_class& Coefficient(int product, int row) const;
+  // The coefficient of product i (1..N) in constraint row r (1..N + 2): 100 / V, or 0.
+  const mpq_class& Coefficient(int product, int row) const {
+    return coefficient_[product - 1][row - 1];
+  }
 
  private:
-  mutable std::vector<std::vector<mpq_class>> coefficient_;  // [product - 1][row - 1]
+  std::vector<std::vector<mpq_class>> coefficient_;  // [product - 1][row - 1]
 };
-
-// The load a plan puts on constraint row r, in per cent of its capacity.
-mpq_class PlanLoad(const ExactProblem& problem, const std::vector<std::int64_t>& plan, int row);
-// True when the plan keeps every shop within its 100 per cent and no quantity is negative.
-bool PlanFits(const ExactProblem& problem, const std::vector<std::int64_t>& plan);
-// The profit of a plan.
-mpq_class PlanProfit(const ExactProblem& problem, const std::vector<std::int64_t>& plan);
 
 }  // namespace exact

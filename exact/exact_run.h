@@ -7,6 +7,7 @@
 
 #include "exact/basis_solution.h"
 #include "exact/decimal_grid.h"
+#include "exact/machine_first.h"
 
 namespace exact {
 
@@ -38,10 +39,12 @@ struct ExactOutcome {
   bool machine_integers = false;  // decided without GMP
 };
 
-// Bases (sets of basic columns, bit c for column c) to count as already visited, so that a test
-// can bring about the switch to Bland's rule without a grid that cycles.
+// For tests: bases (sets of basic columns, bit c for column c) to count as already visited, so
+// that the switch to Bland's rule comes about without a grid that cycles; and the integers to
+// compute in.
 struct ExactRunSeam {
   std::vector<std::uint32_t> bases_seen;
+  Integers integers = Integers::kMachineFirst;
 };
 
 // Decides the plan in rational arithmetic. Where the float run's final basis (entry r, for

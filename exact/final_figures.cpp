@@ -10,10 +10,10 @@ std::vector<Fraction<mpz_class>> Ray(const BasisSolution<mpz_class>& solution, i
   const int n = solution.Products();
   const std::vector<Fraction<mpz_class>> entries = solution.Column(column);
   std::vector<Fraction<mpz_class>> ray(n);
-  if (column <= n) ray[column - 1] = {1, 1};
+  if (const TableauColumn c = TableauColumn::Of(column, n); c.IsProduct()) ray[c.index] = {1, 1};
   for (int r = 1; r <= solution.Rows(); ++r) {
-    const int basic = solution.BasicColumn(r);
-    if (basic <= n) ray[basic - 1] = {-entries[r].num, entries[r].den};
+    const TableauColumn basic = TableauColumn::Of(solution.BasicColumn(r), n);
+    if (basic.IsProduct()) ray[basic.index] = {-entries[r].num, entries[r].den};
   }
   return ray;
 }
@@ -26,10 +26,16 @@ std::vector<int> GrowingProducts(const std::vector<Fraction<mpz_class>>& ray) {
   return products;
 }
 
+BasisSolution<mpz_class> FinalBasis(const ShopModel<mpz_class>& model,
+                                    const ExactOutcome& outcome) {
+  BasisSolution<mpz_class> solution(model);
+  if (!solution.Solve(outcome.basis)) throw std::logic_error("final basis is singular");
+  return solution;
+}
+
 FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome) {
   const ShopModel<mpz_class> model = BuildShopModel<mpz_class>(problem);
-  BasisSolution<mpz_class> solution;
-  if (!solution.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
+  const BasisSolution<mpz_class> solution = FinalBasis(model, outcome);
   FinalFigures figures;
   for (int i = 1; i <= problem.products; ++i) {
     figures.quantities.push_back(solution.Quantity(i).ToMpq());

@@ -26,6 +26,9 @@ struct FinalFigures {
 
 FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome);
 
+// The exact stage's final basis over the model, which must outlive it.
+BasisSolution<mpz_class> FinalBasis(const ShopModel<mpz_class>& model, const ExactOutcome& outcome);
+
 // Along the column on which the exact run found no bound: how each product changes per unit
 // ([product - 1]; the entering product grows by one).
 std::vector<Fraction<mpz_class>> Ray(const BasisSolution<mpz_class>& solution, int column);

@@ -83,7 +83,7 @@ void CheckExactStage(TextGrid& cells) {
   for (const auto& figures : problem.figure) {
     for (const mpq_class& v : figures) negative_figure = negative_figure || sgn(v) < 0;
   }
-  FUZZ_CHECK(negative_figure || exact::PlanFits(problem, plan_units));
+  FUZZ_CHECK(negative_figure || testing_support::PlanFitsPlainly(problem, plan_units));
 }
 
 bool IsKnownError(const std::string& error, TextGrid& cells) {

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "planner/best_whole_plan.h"
 
+#include <stdexcept>
+#include <type_traits>
+
 #include "exact/basis_solution.h"
+#include "exact/plan_evaluation.h"
+#include "exact/shop_lp.h"
 #include "exact/shop_model.h"
 #include "planner/branch_and_bound.h"
 
@@ -10,7 +15,7 @@ namespace planner {
 namespace {
 
 using exact::BoundedLp;
-using Plan = std::vector<std::int64_t>;
+using exact::Plan;
 
 template <class T>
 T ProfitGranularity(const exact::ShopModel<T>& model) {
@@ -20,26 +25,12 @@ T ProfitGranularity(const exact::ShopModel<T>& model) {
 }
 
 template <class T>
-T ValueOf(const exact::ShopModel<T>& model, const Plan& plan) {
-  T value = 0;
-  for (int i = 0; i < model.products; ++i) value += model.profit[i] * T(plan[i]);
-  return value;
-}
-
-// The plan keeps every shop within its capacity and every quantity within 0 and its line.
-template <class T>
-bool Fits(const exact::ShopModel<T>& model, const Plan& plan) {
-  for (int i = 0; i < model.products; ++i) {
-    if (plan[i] < 0) return false;
-    // A negative line figure bounds nothing for quantities of 0 and more.
-    if (sgn(model.line[i]) > 0 && model.line_scale * T(plan[i]) > model.line[i]) return false;
+exact::ShopModel<T> ModelIn(const exact::ShopModel<mpz_class>& model) {
+  if constexpr (std::is_same_v<T, mpz_class>) {
+    return model;
+  } else {
+    return exact::Narrow(model);
   }
-  for (int r = 0; r < 2; ++r) {
-    T load = 0;
-    for (int i = 0; i < model.products; ++i) load += model.shop[r][i] * T(plan[i]);
-    if (load > model.capacity[r]) return false;
-  }
-  return true;
 }
 
 // The search on one kind of integer. Whole quantities: a line's bound V is floor(V) for them.
@@ -47,37 +38,32 @@ template <class T>
 class WholePlanFinder {
  public:
   WholePlanFinder(exact::ShopModel<T> shop_model, exact::WorkMeter& meter, WholePlanSearch& result)
-      : model_(std::move(shop_model)), result_(result) {
-    const exact::ShopModel<T>& model = model_;
-    lp_.products = model.products;
-    lp_.rows = 2;
-    for (int r = 0; r < 2; ++r) {
-      lp_.b[r] = model.capacity[r];
-      for (int i = 0; i < model.products; ++i) lp_.a[r][i] = model.shop[r][i];
-    }
-    for (int i = 0; i < model.products; ++i) {
-      lp_.c[i] = model.profit[i];
-      lp_.bounded_above[i] = sgn(model.line[i]) > 0;
-      if (lp_.bounded_above[i]) lp_.upper[i] = exact::FloorDiv(model.line[i], model.line_scale);
-    }
+      : model_(std::move(shop_model)),
+        result_(result),
+        lp_(exact::ShopLp(model_, exact::LineBound::kWholeUnits)) {
     lp_.meter = &meter;
   }
 
   // Fills the result, starting from the given plan where it fits.
   void Find(const exact::TableauBasis& stage_basis, const Plan& start) {
     const int n = model_.products;
-    Plan best = Fits(model_, start) ? start : Plan(n, 0);
+    Plan best = exact::PlanFits(model_, start) ? start : Plan(n, 0);
     result_.plan = best;
-    exact::BasisSolution<T> view;
-    view.Solve(model_, stage_basis);
-    lp_.Load(view.Lp().Basis());
+    exact::BasisSolution<T> view(model_);
+    // The stage's final basis is regular, and so is the same basis under whole bounds.
+    if (!view.Solve(stage_basis) || !lp_.Load(view.Lp().Basis())) {
+      throw std::logic_error("the exact stage's final basis is singular");
+    }
     // The root relaxation, kept for the tie-break: its basis and its bounds, which the search
-    // tightens for plans that beat the best known only.
-    lp_.Optimise();
+    // tightens for plans that beat the best known only. The search below solves it again from
+    // here and acts on its status; none at all would be a fault, since the plan 0 fits.
+    if (lp_.Optimise() == BoundedLp<T>::Status::kInfeasible) {
+      throw std::logic_error("no whole-unit relaxation fits, yet the plan 0 does");
+    }
     const BoundedLp<T> root = lp_;
 
     // The greatest profit.
-    T best_value = ValueOf(model_, best);
+    T best_value = exact::PlanValue(model_, best);
     const auto profit_end =
         BranchAndBound<T>(lp_, ProfitGranularity(model_), result_.nodes).Run(best, best_value);
     result_.plan = best;
@@ -108,7 +94,8 @@ class WholePlanFinder {
         tie.upper[k] = T(best[k]);
         tie.bounded_above[k] = true;
       }
-      tie.Load(tie_start);
+      // The profit row's slack joins a regular basis: still regular.
+      if (!tie.Load(tie_start)) throw std::logic_error("the tie-break's basis is singular");
       T quantity = T(best[i]);
       const auto end = BranchAndBound<T>(tie, T(1), result_.nodes).Run(best, quantity);
       if (end == BranchAndBound<T>::End::kUnbounded) {
@@ -137,44 +124,39 @@ class WholePlanFinder {
 
 WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
                               const exact::ExactOutcome& stage,
-                              const std::vector<std::int64_t>& start, std::int64_t work_budget) {
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
+                              exact::Integers integers) {
   WholePlanSearch result;
   if (stage.unbounded) {
     result.outcome = WholePlanSearch::Outcome::kUnbounded;
     return result;
   }
+  // The work done on machine integers still counts once GMP's take over.
   exact::WorkMeter meter(work_budget);
-  try {
-    try {
-      WholePlanFinder<exact::Int>(exact::Narrow(model), meter, result).Find(stage.basis, start);
-    } catch (const exact::MachineOverflow&) {
-      // Once more in GMP's integers, the work done so far still counted.
-      result = WholePlanSearch();
-      WholePlanFinder<mpz_class>(model, meter, result).Find(stage.basis, start);
-    }
-  } catch (...) {
-    // A failure inside the search ends it as the budget does: the best plan known stands.
-    result.outcome = WholePlanSearch::Outcome::kNodeLimit;
-    result.proven = false;
-  }
+  bool gmp_used = false;
+  exact::WithMachineIntegers(
+      [&](auto integer) {
+        using T = decltype(integer);
+        result = WholePlanSearch();
+        WholePlanFinder<T>(ModelIn<T>(model), meter, result).Find(stage.basis, start);
+        return 0;
+      },
+      integers, gmp_used);
+  result.machine_integers = !gmp_used;
   result.work = meter.Spent();
   if (result.outcome == WholePlanSearch::Outcome::kUnbounded) {
     result.plan.clear();
-  } else {
-    if (result.plan.size() != static_cast<std::size_t>(model.products)) {
-      result.plan.assign(model.products, 0);
-    }
-    if (!result.proven) {
-      result.profit = mpq_class(ValueOf(model, result.plan), model.profit_scale);
-      result.profit.canonicalize();
-    }
+  } else if (!result.proven) {
+    result.profit = exact::PlanProfit(model, result.plan);
   }
   return result;
 }
 
 WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::ExactOutcome& stage,
-                              const std::vector<std::int64_t>& start, std::int64_t work_budget) {
-  return BestWholePlan(exact::BuildShopModel<mpz_class>(problem), stage, start, work_budget);
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
+                              exact::Integers integers) {
+  return BestWholePlan(exact::BuildShopModel<mpz_class>(problem), stage, start, work_budget,
+                       integers);
 }
 
 }  // namespace planner

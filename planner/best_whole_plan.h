@@ -21,15 +21,15 @@ struct WholePlanSearch {
   enum class Outcome {
     kFound,      // plan is the best whole-unit plan, proven
     kUnbounded,  // whole-unit plans earn without bound
-    kNodeLimit,  // the work budget ran out (or the arithmetic failed) before a proof: plan is
-                 // the best found by then
+    kNodeLimit,  // the work budget ran out before a proof: plan is the best found by then
   };
   Outcome outcome = Outcome::kNodeLimit;
   std::vector<std::int64_t> plan;  // [product - 1], unless unbounded
   mpq_class profit;                // of plan
   bool proven = false;
-  int nodes = 0;          // LP relaxations solved
-  std::int64_t work = 0;  // work units spent
+  int nodes = 0;                  // LP relaxations solved
+  std::int64_t work = 0;          // work units spent
+  bool machine_integers = false;  // decided without GMP (for tests and benchmarks)
   // At the best profit: products that could grow without any bound, and products that could
   // grow beyond 2^63 - 1 units. Each keeps the value the profit search found.
   std::vector<int> unbounded_products;
@@ -40,13 +40,16 @@ struct WholePlanSearch {
 // first the greatest profit, then, among the plans that earn it, the largest quantity of
 // product 1, then of product 2, and so on. `start` is a plan known to fit (such as the
 // report's); the search begins with it as the best known, and from the exact stage's final
-// basis. Raises nothing: a failure inside the search ends it as the budget does.
+// basis. It ends quietly only at its work budget; a fault of the engine (std::logic_error) or a
+// lack of memory reaches the caller. A result beyond machine integers is computed again in GMP's.
 WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
                               const exact::ExactOutcome& stage,
                               const std::vector<std::int64_t>& start,
-                              std::int64_t work_budget = kWholePlanWorkBudget);
+                              std::int64_t work_budget = kWholePlanWorkBudget,
+                              exact::Integers integers = exact::Integers::kMachineFirst);
 WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::ExactOutcome& stage,
                               const std::vector<std::int64_t>& start,
-                              std::int64_t work_budget = kWholePlanWorkBudget);
+                              std::int64_t work_budget = kWholePlanWorkBudget,
+                              exact::Integers integers = exact::Integers::kMachineFirst);
 
 }  // namespace planner

@@ -3,11 +3,25 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
+#include <utility>
 
 namespace planner {
 
 using exact::BoundedLp;
 using exact::Fraction;
+
+template <class T>
+BranchAndBound<T>::BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes)
+    : lp_(lp), granularity_(std::move(granularity)), nodes_(nodes) {
+  if (lp_.bound_scale != T(1)) throw std::invalid_argument("branch and bound needs whole bounds");
+}
+
+template <class T>
+void BranchAndBound<T>::Reload(const exact::LpBasis& basis) {
+  // The bounds change, never the basis matrix: a regular basis stays regular.
+  if (!lp_.Load(basis)) throw std::logic_error("a node's basis is singular");
+}
 
 template <class T>
 typename BranchAndBound<T>::Bounds BranchAndBound<T>::Current() const {
@@ -117,7 +131,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Dive(std::vector<std::int64_t
     const Fraction<T> v = lp_.Value(j);
     lp_.upper[j] = exact::FloorDiv(v.num, v.den);
     lp_.bounded_above[j] = true;
-    lp_.Load(lp_.Basis());
+    Reload(lp_.Basis());
     ++nodes_;
     const auto status = lp_.DualSimplex();
     if (status == BoundedLp<T>::Status::kBudgetSpent) {
@@ -127,7 +141,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Dive(std::vector<std::int64_t
     if (status != BoundedLp<T>::Status::kOptimal) break;
   }
   Apply(root);
-  lp_.Load(basis);
+  Reload(basis);
   return end;
 }
 
@@ -154,7 +168,7 @@ void BranchAndBound<T>::FixByReducedProfit(const T& best_value) {
       lp_.bounded_above[j] = true;
     }
   }
-  lp_.Load(lp_.Basis());
+  Reload(lp_.Basis());
 }
 
 template <class T>
@@ -187,7 +201,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
     stack.pop_back();
     if (!root) {
       Apply(node.bounds);
-      lp_.Load(node.basis);
+      Reload(node.basis);
       ++nodes_;
       const auto status = lp_.DualSimplex();
       if (status == BoundedLp<T>::Status::kBudgetSpent) return End::kBudgetSpent;

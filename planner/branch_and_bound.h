@@ -23,10 +23,11 @@ class BranchAndBound {
     kBeyondInt64,  // a better whole plan has a quantity beyond 64 bits
   };
 
-  // lp holds the programme with its root bounds and a regular starting basis. Every whole
-  // plan's objective value is a multiple of granularity.
-  BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes)
-      : lp_(lp), granularity_(std::move(granularity)), nodes_(nodes) {}
+  // Preconditions: lp holds the programme with its root bounds and a regular starting basis; its
+  // bounds are whole numbers (bound_scale 1, as exact::LineBound::kWholeUnits builds them),
+  // since branches set whole bounds and read whole values; every whole plan's objective value
+  // is a multiple of granularity. Raises std::invalid_argument where bound_scale is not 1.
+  BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes);
 
   // Improves best, whose objective value is best_value, as far as it can.
   End Run(std::vector<std::int64_t>& best, T& best_value);
@@ -37,6 +38,7 @@ class BranchAndBound {
     std::array<bool, exact::LpBasis::kMaxProducts> bounded_above;
   };
   Bounds Current() const;
+  void Reload(const exact::LpBasis& basis);
   void Apply(const Bounds& bounds);
   // The best objective a whole plan below the current node can have.
   T Ceiling() const;

@@ -6,32 +6,11 @@
 #include "certified/shop_names.h"
 #include "exact/basis_solution.h"
 #include "exact/final_figures.h"
+#include "exact/plan_evaluation.h"
 
 namespace planner {
 
 namespace {
-
-// The per cents of constraint row r's capacity that the plan takes, from the scaled model.
-exact::Fraction<mpz_class> Load(const exact::ShopModel<mpz_class>& model,
-                                const std::vector<std::int64_t>& plan, int row) {
-  if (row <= 2) {
-    mpz_class sum = 0;
-    for (int i = 0; i < model.products; ++i) sum += model.shop[row - 1][i] * plan[i];
-    return {sum, model.shop_scale[row - 1]};
-  }
-  // 100 / V per unit, with V = U / G.
-  const int k = row - 3;
-  if (!model.HasLine(k)) return {};
-  return exact::Fraction<mpz_class>::Of(100 * model.line_scale * plan[k], model.line[k]);
-}
-
-// The exact stage's final basis over the model, which must outlive it.
-exact::BasisSolution<mpz_class> FinalBasis(const exact::ShopModel<mpz_class>& model,
-                                           const exact::ExactOutcome& outcome) {
-  exact::BasisSolution<mpz_class> final_basis;
-  if (!final_basis.Solve(model, outcome.basis)) throw std::logic_error("final basis is singular");
-  return final_basis;
-}
 
 std::vector<int> GrowingAlongRay(const exact::BasisSolution<mpz_class>& final_basis,
                                  const exact::ExactOutcome& outcome) {
@@ -43,18 +22,18 @@ std::vector<int> GrowingAlongRay(const exact::BasisSolution<mpz_class>& final_ba
 std::vector<int> GrowingProducts(const exact::ExactProblem& problem,
                                  const exact::ExactOutcome& outcome) {
   const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-  return GrowingAlongRay(FinalBasis(model, outcome), outcome);
+  return GrowingAlongRay(exact::FinalBasis(model, outcome), outcome);
 }
 
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan, std::int64_t work_budget) {
   const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-  const exact::BasisSolution<mpz_class> final_basis = FinalBasis(model, outcome);
+  const exact::BasisSolution<mpz_class> final_basis = exact::FinalBasis(model, outcome);
   PlanExplanation e;
   Ranging ranging;
   e.unbounded = outcome.unbounded;
   e.plan = plan;
-  e.plan_profit = exact::PlanProfit(problem, plan);
+  e.plan_profit = exact::PlanProfit(model, plan);
   if (e.unbounded) {
     e.growing_products = GrowingAlongRay(final_basis, outcome);
   } else {
@@ -66,7 +45,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     ShopFigures shop;
     shop.id = certified::ShopId(r);
     shop.caption = certified::ShopCaption(r);
-    shop.load_percent = Load(model, plan, r);
+    shop.load_percent = exact::PlanLoad(model, plan, r);
     shop.spare_percent = {100 * shop.load_percent.den - shop.load_percent.num,
                           shop.load_percent.den};
     if (!e.unbounded) {

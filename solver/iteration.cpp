@@ -2,7 +2,6 @@
 #include "solver/iteration.h"
 
 #include "runtime/extended_arithmetic.h"
-#include "solver/pivot.h"
 #include "solver/planning_state.h"
 
 namespace solver {
@@ -10,7 +9,10 @@ namespace solver {
 using platform::Extended;
 using platform::StoreDouble;
 
-int ItteraciaColumn() {
+namespace {
+
+// The rightmost of the largest positive objective-row entries; 0 when there is none.
+int EnteringColumn() {
   double running_max = 0.0;
   int column = 0;
   for (int c = 1; c <= LastColumn(); ++c) {
@@ -22,37 +24,39 @@ int ItteraciaColumn() {
   return running_max == 0.0 ? 0 : column;
 }
 
-bool Itteracia(MessageOperation& show) {
+}  // namespace
+
+StepChoice ItteraciaChoice() {
   const int m = ConstraintRowCount();
-  const int column = ItteraciaColumn();
-  if (column == 0) return true;
+  StepChoice choice;
+  choice.column = EnteringColumn();
+  if (choice.column == 0) return choice;
+  const int column = choice.column;
 
   // Forward pass leaves the last eligible row; the backward pass, comparing each quotient in the
   // extended format with the stored (rounded) minimum, moves to any row that is not above it.
   double stored_min = -1.0;
-  int row = 0;
   for (int r = 1; r <= m; ++r) {
     if (Tableau[column][r] > 0.0) {
-      stored_min = StoreDouble(Extended(Tableau[0][r]) / Tableau[column][r]);
-      row = r;
+      stored_min = StoreDouble(RatioQuotient(Tableau[0][r], Tableau[column][r]));
+      choice.row = r;
     }
   }
   for (int r = m; r >= 1; --r) {
     if (Tableau[column][r] > 0.0) {
-      const Extended quotient = Extended(Tableau[0][r]) / Tableau[column][r];
+      const Extended quotient = RatioQuotient(Tableau[0][r], Tableau[column][r]);
       if (quotient <= stored_min) {
         stored_min = StoreDouble(quotient);
-        row = r;
+        choice.row = r;
       }
     }
   }
-  if (stored_min < 0.0) {
-    show.Show(kUnboundedMessage);
-    return true;
-  }
+  choice.quotient = stored_min;
+  return choice;
+}
 
-  Pivot(column, row);
-  return false;
+bool Itteracia(MessageOperation& show) {
+  return TakeStep(ItteraciaChoice(), show);
 }
 
 }  // namespace solver

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "solver/message_operation.h"
+#include "solver/step_choice.h"
 
 namespace solver {
 
@@ -13,13 +14,12 @@ inline constexpr std::string_view kUnboundedMessage = "2";
 
 // One step of the largest-coefficient rule. Returns true when the run is finished: no positive
 // objective-row entry (optimal), or no usable limiting row, in which case "2" has been shown.
-// Otherwise pivots once and returns false. Ties: the rightmost of equal largest entries enters;
-// among rows with equal smallest quotients the lowest leaves, unless rounding the quotient to a
-// double went down, in which case the highest leaves.
+// Otherwise pivots once and returns false.
 bool Itteracia(MessageOperation& show);
 
-// The column that step would bring in: the rightmost of the largest positive objective-row
-// entries; 0 when there is none.
-int ItteraciaColumn();
+// The choice that step makes. Ties: the rightmost of equal largest entries enters; among rows
+// with equal smallest quotients the lowest leaves, unless rounding the quotient to a double went
+// down, in which case the highest leaves.
+StepChoice ItteraciaChoice();
 
 }  // namespace solver

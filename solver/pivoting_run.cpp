@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "solver/pivoting_run.h"
 
-#include <algorithm>
 #include <cstdint>
 
+#include "solver/basis_history.h"
 #include "solver/bland_step.h"
 #include "solver/iteration.h"
 #include "solver/planning_state.h"
@@ -11,9 +11,6 @@
 namespace solver {
 
 namespace {
-
-// The bases a run has had, each as the set of its basic columns (bits 1..22).
-std::uint32_t g_bases_seen[kPivotLimit + 1];
 
 std::uint32_t CurrentBasis() {
   std::uint32_t basis = 0;
@@ -28,16 +25,8 @@ class UnboundedRecorder final : public MessageOperation {
   bool unbounded = false;
 };
 
-// The pivot the last step made: the one row whose basic column changed.
-int ChangedRow(const std::uint8_t (&before)[kMaxRows]) {
-  for (int r = 1; r <= ConstraintRowCount(); ++r) {
-    if (BasisColumn[r] != before[r]) return r;
-  }
-  return 0;
-}
-
-FloatRunEnd Finish(FloatRunEnd end, PivotObserver* observer) {
-  if (observer != nullptr) observer->Finished(end);
+FloatRunEnd Finish(FloatRunEnd end, const StepChoice& last, PivotObserver* observer) {
+  if (observer != nullptr) observer->Finished(end, last);
   return end;
 }
 
@@ -47,27 +36,21 @@ FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
   if (pivot_limit > kPivotLimit) pivot_limit = kPivotLimit;
   if (observer != nullptr) observer->Started();
   UnboundedRecorder recorder;
-  std::uint8_t before[kMaxRows];
-  int seen_count = 0;
-  g_bases_seen[seen_count++] = CurrentBasis();
+  BasisHistory history;
+  history.Repeats(CurrentBasis());
   bool cycling = false;
   for (int pivots = 0;;) {
-    std::copy(BasisColumn, BasisColumn + kMaxRows, before);
-    if (cycling ? BlandStep(recorder) : Itteracia(recorder)) {
-      return Finish(recorder.unbounded ? FloatRunEnd::kUnbounded : FloatRunEnd::kOptimal, observer);
+    const StepChoice choice = cycling ? BlandChoice() : ItteraciaChoice();
+    if (TakeStep(choice, recorder)) {
+      return Finish(recorder.unbounded ? FloatRunEnd::kUnbounded : FloatRunEnd::kOptimal, choice,
+                    observer);
     }
-    if (observer != nullptr) {
-      const int row = ChangedRow(before);
-      observer->Pivoted(BasisColumn[row], row);
-    }
-    if (++pivots >= pivot_limit) return Finish(FloatRunEnd::kPivotBound, observer);
+    if (observer != nullptr) observer->Pivoted(choice.column, choice.row);
+    if (++pivots >= pivot_limit) return Finish(FloatRunEnd::kPivotBound, {}, observer);
     if (cycling) continue;
-    const std::uint32_t basis = CurrentBasis();
-    if (std::find(g_bases_seen, g_bases_seen + seen_count, basis) != g_bases_seen + seen_count) {
+    if (history.Repeats(CurrentBasis())) {
       cycling = true;
       if (observer != nullptr) observer->BlandRuleFromHere();
-    } else {
-      g_bases_seen[seen_count++] = basis;
     }
   }
 }

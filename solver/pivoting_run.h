@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "solver/step_choice.h"
+
 namespace solver {
 
 // Pivots that a float run may make; a terminating run needs a few dozen at most.
@@ -22,8 +24,9 @@ class PivotObserver {
   virtual void Pivoted(int column, int row) = 0;
   // Called once a basis has repeated: the steps from here on follow Bland's rule.
   virtual void BlandRuleFromHere() {}
-  // Called once the run ends; the tableau holds its last state.
-  virtual void Finished(FloatRunEnd) {}
+  // Called once the run ends; the tableau holds its last state. last is the choice of the step
+  // that finished it (none at the pivot bound): the column without a usable row, for "2".
+  virtual void Finished(FloatRunEnd, const StepChoice& /*last*/) {}
 };
 
 // Pivots the tableau until a step reports the run finished. Steps follow Itteracia until a pivot

@@ -65,7 +65,7 @@ const char* KindOfChange(const FloatAnswer& floating, const FloatAnswer& certifi
                          const exact::ExactProblem& problem) {
   if (floating.unbounded && !certified.unbounded) return "false \"2\"";
   if (!floating.unbounded && certified.unbounded) return "missing \"2\"";
-  if (!exact::PlanFits(problem, floating.plan)) return "float plan does not fit";
+  if (!testing_support::PlanFitsPlainly(problem, floating.plan)) return "float plan does not fit";
   for (std::size_t i = 0; i < floating.plan.size(); ++i) {
     if (floating.plan[i] + 1 == certified.plan[i]) return "one unit short";
   }
@@ -99,7 +99,8 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
     EXPECT_EQ(showed_two, plan.exact.unbounded) << "trial " << trial;
     EXPECT_EQ(messages.shown.size(), showed_two ? 2u : 1u) << "trial " << trial;
     EXPECT_EQ(messages.shown.back(), certified::ReportText(quantities)) << "trial " << trial;
-    EXPECT_TRUE(exact::PlanFits(random_grid.exact, quantities)) << "trial " << trial;
+    EXPECT_TRUE(testing_support::PlanFitsPlainly(random_grid.exact, quantities))
+        << "trial " << trial;
     unbounded += plan.exact.unbounded;
 
     // Where doubles hold the programme exactly: GLPK's rational simplex agrees.

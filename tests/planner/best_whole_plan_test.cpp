@@ -12,6 +12,7 @@
 #include "certified/solve_run.h"
 #include "planner/best_whole_plan.h"
 #include "runtime/decimal_separator.h"
+#include "support/certificate.h"
 #include "support/text_grid.h"
 #include "support/tied_grid.h"
 
@@ -46,8 +47,8 @@ std::vector<std::int64_t> BruteForce(const exact::ExactProblem& problem, int top
   mpq_class best_profit;
   std::function<void(int)> visit = [&](int i) {
     if (i == n) {
-      if (!exact::PlanFits(problem, plan)) return;
-      const mpq_class profit = exact::PlanProfit(problem, plan);
+      if (!testing_support::PlanFitsPlainly(problem, plan)) return;
+      const mpq_class profit = testing_support::PlanProfitPlainly(problem, plan);
       if (best.empty() || profit > best_profit || (profit == best_profit && plan > best)) {
         best = plan;
         best_profit = profit;
@@ -80,7 +81,8 @@ TEST(BestWholePlan, MatchesBruteForceOnSmallGrids) {
     ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound) << "trial " << trial;
     EXPECT_TRUE(solved.search.proven);
     EXPECT_EQ(solved.search.plan, BruteForce(solved.problem, 12)) << "trial " << trial;
-    EXPECT_EQ(solved.search.profit, exact::PlanProfit(solved.problem, solved.search.plan));
+    EXPECT_EQ(solved.search.profit,
+              testing_support::PlanProfitPlainly(solved.problem, solved.search.plan));
     ++checked;
     improved += solved.search.nodes > 1;
   }
@@ -182,9 +184,9 @@ TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
   EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kNodeLimit);
   EXPECT_FALSE(search.proven);
   EXPECT_GT(search.work, 1);
-  ASSERT_TRUE(exact::PlanFits(problem, search.plan));
-  EXPECT_EQ(search.profit, exact::PlanProfit(problem, search.plan));
-  EXPECT_GE(search.profit, exact::PlanProfit(problem, run.quantities));
+  ASSERT_TRUE(testing_support::PlanFitsPlainly(problem, search.plan));
+  EXPECT_EQ(search.profit, testing_support::PlanProfitPlainly(problem, search.plan));
+  EXPECT_GE(search.profit, testing_support::PlanProfitPlainly(problem, run.quantities));
 }
 
 TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {

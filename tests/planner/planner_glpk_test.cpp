@@ -17,6 +17,7 @@
 #include "planner/lp_format.h"
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
+#include "support/certificate.h"
 #include "support/glpk_exact_reference.h"
 #include "support/random_grid.h"
 #include "support/test_size.h"
@@ -103,8 +104,8 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
       ASSERT_TRUE(integer->optimal) << "trial " << trial;
       EXPECT_EQ(e.best_whole.profit, integer->profit) << "trial " << trial;
     }
-    EXPECT_TRUE(exact::PlanFits(problem, e.best_whole.plan)) << "trial " << trial;
-    EXPECT_EQ(exact::PlanProfit(problem, e.best_whole.plan), e.best_whole.profit);
+    EXPECT_TRUE(testing_support::PlanFitsPlainly(problem, e.best_whole.plan)) << "trial " << trial;
+    EXPECT_EQ(testing_support::PlanProfitPlainly(problem, e.best_whole.plan), e.best_whole.profit);
     EXPECT_GE(e.best_whole.profit, e.plan_profit) << "trial " << trial;
     improved += e.best_whole.profit > e.plan_profit;
 

@@ -25,11 +25,11 @@ namespace {
 using planner::Range;
 using Value = exact::Fraction<mpz_class>;
 
-exact::ExactProblem CopyOf(const exact::ExactProblem& problem) {
-  exact::ExactProblem copy(problem.products);
-  copy.profit = problem.profit;
-  copy.figure = problem.figure;
-  return copy;
+// The problem with product i's profit set to value.
+exact::ExactProblem WithProfit(const exact::ExactProblem& problem, int i, const mpq_class& value) {
+  std::vector<mpq_class> profit = problem.profit;
+  profit[i] = value;
+  return exact::ExactProblem(std::move(profit), problem.figure);
 }
 
 // The basis is optimal and feasible for the programme: the reduced profits and the basic values.
@@ -40,8 +40,8 @@ struct BasisState {
 
 BasisState StateOf(const exact::ExactProblem& problem, const exact::TableauBasis& basis) {
   const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-  exact::BasisSolution<mpz_class> solution;
-  if (!solution.Solve(model, basis)) return {};
+  exact::BasisSolution<mpz_class> solution(model);
+  if (!solution.Solve(basis)) return {};
   BasisState state{.feasible = solution.Feasible(), .optimal = true};
   for (int column = 1; column <= solution.LastColumn(); ++column)
     state.optimal = state.optimal && solution.ReducedProfit(column).Sign() <= 0;
@@ -126,9 +126,8 @@ void CheckExactly(const exact::ExactProblem& problem, const exact::TableauBasis&
     for (int direction : {-1, 1}) {
       const std::optional<Value>& end = direction < 0 ? range.low : range.high;
       if (!end) continue;
-      exact::ExactProblem at = CopyOf(problem), past = CopyOf(problem);
-      at.profit[i] = end->ToMpq();
-      past.profit[i] = Past(*end, direction);
+      const exact::ExactProblem at = WithProfit(problem, i, end->ToMpq());
+      const exact::ExactProblem past = WithProfit(problem, i, Past(*end, direction));
       EXPECT_TRUE(StateOf(at, basis).optimal) << "trial " << trial << " product " << i + 1;
       EXPECT_FALSE(StateOf(past, basis).optimal) << "trial " << trial << " product " << i + 1;
     }
@@ -137,9 +136,9 @@ void CheckExactly(const exact::ExactProblem& problem, const exact::TableauBasis&
     const Range& range = *e.shops[r].capacity_range;
     // A capacity of P per cent is the row's figures times P / 100.
     const auto scaled = [&](const mpq_class& percent) {
-      exact::ExactProblem copy = CopyOf(problem);
-      for (int i = 0; i < problem.products; ++i) copy.figure[i][r] *= percent / 100;
-      return copy;
+      std::vector<std::vector<mpq_class>> figure = problem.figure;
+      for (int i = 0; i < problem.products; ++i) figure[i][r] *= percent / 100;
+      return exact::ExactProblem(problem.profit, std::move(figure));
     };
     for (int direction : {-1, 1}) {
       const std::optional<Value>& end = direction < 0 ? range.low : range.high;
@@ -175,8 +174,8 @@ TEST(Ranging, AgreesWithGlpkSensitivityAnalysisAndWithTheBasisItself) {
     }
     const exact::TableauBasis& basis = run.plan.exact.basis;
     const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-    exact::BasisSolution<mpz_class> solution;
-    ASSERT_TRUE(solution.Solve(model, basis));
+    exact::BasisSolution<mpz_class> solution(model);
+    ASSERT_TRUE(solution.Solve(basis));
     if (!NotDegenerate(solution)) continue;
     ++compared;
 

@@ -25,7 +25,29 @@ mpq_class ProfitOf(const exact::ExactProblem& problem, const std::vector<mpq_cla
   return sum;
 }
 
+std::vector<mpq_class> AsFractions(const std::vector<std::int64_t>& plan) {
+  std::vector<mpq_class> x;
+  for (const std::int64_t q : plan) x.emplace_back(static_cast<long>(q));
+  return x;
+}
+
 }  // namespace
+
+bool PlanFitsPlainly(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan) {
+  for (const std::int64_t q : plan) {
+    if (q < 0) return false;
+  }
+  const std::vector<mpq_class> x = AsFractions(plan);
+  for (int r = 0; r < problem.ConstraintRows(); ++r) {
+    if (RowSum(problem, x, r) > 100) return false;
+  }
+  return true;
+}
+
+mpq_class PlanProfitPlainly(const exact::ExactProblem& problem,
+                            const std::vector<std::int64_t>& plan) {
+  return ProfitOf(problem, AsFractions(plan));
+}
 
 std::string CertificateFault(const exact::ExactProblem& problem, bool unbounded,
                              const exact::FinalFigures& figures) {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <gmpxx.h>
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "exact/exact_problem.h"
 #include "exact/final_figures.h"
@@ -15,5 +19,11 @@ namespace testing_support {
 // row within its capacity and raises the profit. Empty when all holds, else what fails.
 std::string CertificateFault(const exact::ExactProblem& problem, bool unbounded,
                              const exact::FinalFigures& figures);
+
+// A whole-unit plan evaluated the same plain way: it fits (no quantity negative, every row within
+// its 100 per cent), and its profit.
+bool PlanFitsPlainly(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan);
+mpq_class PlanProfitPlainly(const exact::ExactProblem& problem,
+                            const std::vector<std::int64_t>& plan);
 
 }  // namespace testing_support

@@ -28,7 +28,9 @@ Figure Thousandths(long thousandths) {
 }
 
 RandomGrid Build(int products, auto&& figure_for_row) {
-  RandomGrid grid{{}, exact::ExactProblem(products)};
+  std::vector<std::vector<std::string>> texts;
+  std::vector<mpq_class> profit(products);
+  std::vector<std::vector<mpq_class>> figure(products, std::vector<mpq_class>(products + 2));
   for (int i = 1; i <= products; ++i) {
     std::vector<std::string> column;
     for (int j = 1; j <= products + 3; ++j) {
@@ -38,11 +40,11 @@ RandomGrid Build(int products, auto&& figure_for_row) {
       }
       Figure f = figure_for_row(j);
       column.push_back(f.text);
-      (j == 1 ? grid.exact.profit[i - 1] : grid.exact.figure[i - 1][j - 2]) = f.value;
+      (j == 1 ? profit[i - 1] : figure[i - 1][j - 2]) = f.value;
     }
-    grid.texts.push_back(std::move(column));
+    texts.push_back(std::move(column));
   }
-  return grid;
+  return {std::move(texts), exact::ExactProblem(std::move(profit), std::move(figure))};
 }
 
 }  // namespace

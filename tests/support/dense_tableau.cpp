@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "planner/exact_tableau.h"
+#include "support/dense_tableau.h"
 
 #include <utility>
 
-namespace planner {
+namespace testing_support {
 
-ExactTableau::ExactTableau(const exact::ExactProblem& problem)
+DenseTableau::DenseTableau(const exact::ExactProblem& problem)
     : rows_(problem.ConstraintRows()),
       last_column_(problem.products + problem.ConstraintRows()),
       entry_(last_column_ + 1, std::vector<mpq_class>(rows_ + 1)),
@@ -22,7 +22,7 @@ ExactTableau::ExactTableau(const exact::ExactProblem& problem)
   }
 }
 
-void ExactTableau::Pivot(int column, int row) {
+void DenseTableau::Pivot(int column, int row) {
   const mpq_class pivot = entry_[column][row];
   for (int c = 0; c <= last_column_; ++c) entry_[c][row] /= pivot;
   for (int r = 0; r <= rows_; ++r) {
@@ -33,7 +33,7 @@ void ExactTableau::Pivot(int column, int row) {
   basis_[row] = column;
 }
 
-bool ExactTableau::MoveTo(const exact::TableauBasis& basis) {
+bool DenseTableau::MoveTo(const exact::TableauBasis& basis) {
   for (int row = 1; row <= rows_; ++row) {
     const int column = basis[row];
     int source = row;
@@ -49,4 +49,4 @@ bool ExactTableau::MoveTo(const exact::TableauBasis& basis) {
   return true;
 }
 
-}  // namespace planner
+}  // namespace testing_support

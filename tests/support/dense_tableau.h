@@ -8,17 +8,17 @@
 #include "exact/basis_solution.h"
 #include "exact/exact_problem.h"
 
-namespace planner {
+namespace testing_support {
 
 // The whole simplex tableau in exact fractions, laid out as the float run's: column 0 the
 // right-hand side, 1..N the products, N + 1 and N + 2 the shops' slacks, N + 2 + k line k's;
 // row 0 the objective row (profits, and minus the profit in column 0), rows 1..N + 2 the
-// constraint rows. For those who check the method by hand; the exact stage itself works on the
-// smaller model with the lines as bounds.
-class ExactTableau {
+// constraint rows. Gauss-Jordan elimination by the book: an oracle for the exact side, which
+// works on the smaller model with the lines as bounds.
+class DenseTableau {
  public:
   // The starting tableau: every slack basic.
-  explicit ExactTableau(const exact::ExactProblem& problem);
+  explicit DenseTableau(const exact::ExactProblem& problem);
 
   int Rows() const { return rows_; }
   int LastColumn() const { return last_column_; }
@@ -38,4 +38,4 @@ class ExactTableau {
   std::vector<int> basis_;                     // [row], entry 0 unused
 };
 
-}  // namespace planner
+}  // namespace testing_support

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "exact/pivot_rules.h"
+
+namespace exact {
+
+namespace {
+
+template <class T>
+T Magnitude(const T& v) {
+  return sgn(v) < 0 ? T(-v) : v;
+}
+
+}  // namespace
+
+template <class T>
+int ReplayEnteringColumn(const BasisSolution<T>& solution, bool bland) {
+  int column = 0;
+  Fraction<T> largest;
+  for (int c = 1; c <= solution.LastColumn(); ++c) {
+    const Fraction<T> entry = solution.ReducedProfit(c);
+    if (entry.Sign() <= 0) continue;
+    if (bland) return c;
+    if (column == 0 || Compare(entry, largest) >= 0) {
+      column = c;
+      largest = entry;
+    }
+  }
+  return column;
+}
+
+template <class T>
+int ReplayLeavingRow(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column,
+                     bool bland) {
+  int row = 0;
+  Fraction<T> value;
+  for (int r = 1; r <= solution.Rows(); ++r) {
+    if (column[r].Sign() <= 0) continue;
+    const Fraction<T> rhs = solution.RowValue(r);
+    const int order = row == 0 ? -1 : CompareQuotients(rhs, column[r], value, column[row]);
+    const bool tie_won = order == 0 && bland && solution.BasicColumn(r) < solution.BasicColumn(row);
+    if (order < 0 || tie_won) {
+      row = r;
+      value = rhs;
+    }
+  }
+  return row;
+}
+
+template <class T>
+PrimalEntering ChoosePrimalEntering(const BoundedLp<T>& lp, bool bland) {
+  PrimalEntering choice;
+  T largest = 0;
+  for (int v = 0; v < lp.Variables(); ++v) {
+    if (lp.PositionOf(v) >= 0 || lp.IsFixed(v)) continue;
+    const T d = lp.ReducedNumerator(v);
+    const bool up = lp.AtUpper(v);
+    if (up ? sgn(d) >= 0 : sgn(d) <= 0) continue;
+    if (choice.variable < 0 || (!bland && Magnitude(d) > largest)) {
+      choice = {v, up ? -1 : 1};
+      largest = Magnitude(d);
+      if (bland) break;
+    }
+  }
+  return choice;
+}
+
+template <class T>
+PrimalLeaving ChoosePrimalLeaving(const BoundedLp<T>& lp, const PrimalEntering& entering) {
+  PrimalLeaving choice;
+  Fraction<T> step;
+  const auto consider = [&](int p, int variable, Fraction<T> t, bool upper_bound) {
+    const int order = choice.blocking < 0 ? -1 : Compare(t, step);
+    if (order < 0 || (order == 0 && variable < choice.blocking)) {
+      choice = {variable, p, upper_bound};
+      step = t;
+    }
+  };
+  const int v_in = entering.variable;
+  for (int p = 0; p < lp.rows; ++p) {
+    const T alpha = lp.AlphaNumerator(p, v_in);
+    const T rate = entering.direction > 0 ? alpha : T(-alpha);
+    const int v = lp.Basis().basic[p];
+    const T& z = lp.BasicNumerator(p);
+    if (sgn(rate) > 0) {
+      consider(p, v, Fraction<T>{z - lp.LowerNumerator(v), lp.bound_scale * rate}, false);
+    } else if (sgn(rate) < 0 && !lp.IsSlack(v) && lp.bounded_above[v]) {
+      consider(p, v, Fraction<T>{lp.upper[v] * lp.Det() - z, lp.bound_scale * -rate}, true);
+    }
+  }
+  if (!lp.IsSlack(v_in) && lp.bounded_above[v_in]) {
+    consider(-1, v_in, Fraction<T>{lp.upper[v_in] - lp.lower[v_in], lp.bound_scale}, false);
+  }
+  return choice;
+}
+
+template <class T>
+DualLeaving ChooseDualLeaving(const BoundedLp<T>& lp, bool bland) {
+  DualLeaving choice;
+  T worst = 0, amount;
+  for (int p = 0; p < lp.rows; ++p) {
+    const int s = lp.Violation(p, amount);
+    if (s == 0) continue;
+    const bool first = choice.position < 0;
+    if (first ||
+        (bland ? lp.Basis().basic[p] < lp.Basis().basic[choice.position] : amount > worst)) {
+      choice = {p, s};
+      worst = amount;
+    }
+  }
+  return choice;
+}
+
+template <class T>
+int ChooseDualEntering(const BoundedLp<T>& lp, const DualLeaving& leaving) {
+  int entering = -1;
+  T best_d = 0, best_alpha = 1;
+  for (int v = 0; v < lp.Variables(); ++v) {
+    if (lp.PositionOf(v) >= 0 || lp.IsFixed(v)) continue;
+    const T alpha = lp.AlphaNumerator(leaving.position, v);
+    if (sgn(alpha) == 0) continue;
+    // Raising the variable (from its lower bound) lowers the basic one where alpha > 0.
+    const bool raises_basic = lp.AtUpper(v) ? sgn(alpha) > 0 : sgn(alpha) < 0;
+    if (raises_basic != (leaving.side < 0)) continue;
+    const T d = Magnitude(lp.ReducedNumerator(v));
+    const T m = Magnitude(alpha);
+    if (entering < 0 || d * best_alpha < best_d * m) {
+      entering = v;
+      best_d = d;
+      best_alpha = m;
+    }
+  }
+  return entering;
+}
+
+#define PRODPLAN_PIVOT_RULES(T)                                                                  \
+  template int ReplayEnteringColumn(const BasisSolution<T>&, bool);                              \
+  template int ReplayLeavingRow(const BasisSolution<T>&, const std::vector<Fraction<T>>&, bool); \
+  template PrimalEntering ChoosePrimalEntering(const BoundedLp<T>&, bool);                       \
+  template PrimalLeaving ChoosePrimalLeaving(const BoundedLp<T>&, const PrimalEntering&);        \
+  template DualLeaving ChooseDualLeaving(const BoundedLp<T>&, bool);                             \
+  template int ChooseDualEntering(const BoundedLp<T>&, const DualLeaving&);
+PRODPLAN_PIVOT_RULES(Int)
+PRODPLAN_PIVOT_RULES(mpz_class)
+#undef PRODPLAN_PIVOT_RULES
+
+}  // namespace exact
