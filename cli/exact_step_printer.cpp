@@ -51,12 +51,6 @@ void PivotTo(Solution& t, int column, int row) {
   if (!t.Solve(next)) throw std::logic_error("an exact step made the basis singular");
 }
 
-exact::TableauBasis SlackBasis(int products) {
-  exact::TableauBasis basis(products + 3, 0);
-  for (int r = 1; r <= products + 2; ++r) basis[r] = products + r;
-  return basis;
-}
-
 void MoveTo(Solution& t, const exact::TableauBasis& basis) {
   if (!t.Solve(basis)) throw std::logic_error("the exact stage started from a singular basis");
 }
@@ -98,7 +92,7 @@ std::string ExactStepPrinter::Text(const certified::CertifiedPlan& plan) const {
   const exact::ExactOutcome& outcome = plan.exact;
   const int n = model.products;
   Solution t(model);
-  MoveTo(t, SlackBasis(n));
+  MoveTo(t, exact::SlackBasis(n));
   std::string text;
   bool replayed = true;
   for (std::size_t k = 0; k < pivots_.size(); ++k) {
@@ -121,7 +115,7 @@ std::string ExactStepPrinter::Text(const certified::CertifiedPlan& plan) const {
   }
   text += (text.empty() ? "" : "\n") + StartText(outcome.start);
   if (outcome.start != exact::ExactStart::kFloatBasis) {
-    MoveTo(t, SlackBasis(n));
+    MoveTo(t, exact::SlackBasis(n));
   } else if (!replayed) {
     MoveTo(t, float_basis_);
   }

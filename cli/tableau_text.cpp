@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "certified/shop_names.h"
+#include "solver/tableau_column.h"
 
 namespace cli {
 
@@ -84,14 +85,14 @@ std::string TableauText(const TableauView& view) {
 
 std::string ColumnName(int column, int products) {
   if (column == 0) return "b";
-  return column <= products ? "x" + std::to_string(column)
-                            : "s" + std::to_string(column - products);
+  const solver::TableauColumn c = solver::TableauColumn::Of(column, products);
+  return c.IsProduct() ? "x" + std::to_string(c.index + 1) : "s" + std::to_string(c.SlackRow());
 }
 
 std::string VariableName(int column, int products) {
-  if (column <= products) return ColumnName(column, products);
-  return ColumnName(column, products) + " (резерв: " + certified::ShopCaption(column - products) +
-         ")";
+  const solver::TableauColumn c = solver::TableauColumn::Of(column, products);
+  if (c.IsProduct()) return ColumnName(column, products);
+  return ColumnName(column, products) + " (резерв: " + certified::ShopCaption(c.SlackRow()) + ")";
 }
 
 }  // namespace cli

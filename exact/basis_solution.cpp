@@ -7,6 +7,12 @@
 
 namespace exact {
 
+TableauBasis SlackBasis(int products) {
+  TableauBasis basis(products + 3, 0);
+  for (int r = 1; r <= products + 2; ++r) basis[r] = TableauColumn::SlackOf(r).Number(products);
+  return basis;
+}
+
 template <class T>
 BasisSolution<T>::BasisSolution(const ShopModel<T>& model)
     : model_(&model), lp_(ShopLp(model, LineBound::kAsTableau)), n_(model.products) {}
@@ -112,7 +118,7 @@ Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
 
 template <class T>
 Fraction<T> BasisSolution<T>::ShadowPrice(int row) const {
-  const Fraction<T> reduced = ReducedProfit(n_ + row);
+  const Fraction<T> reduced = ReducedProfit(TableauColumn::SlackOf(row).Number(n_));
   return {-reduced.num, reduced.den};
 }
 

@@ -18,6 +18,9 @@ using solver::TableauColumn;
 // stamping and finishing shops' slacks, N + 2 + k line k's slack.
 using TableauBasis = std::vector<int>;
 
+// The starting basis: every constraint row's slack.
+TableauBasis SlackBasis(int products);
+
 // The float run's tableau, seen through the engine: in a basis of the tableau every product is
 // basic with its line's slack (free), basic without it (at its line's bound), or not basic (at
 // 0); the free products and the shops' basic slacks make the engine's basis over the two shop

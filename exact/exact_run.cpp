@@ -10,12 +10,6 @@ namespace exact {
 
 namespace {
 
-TableauBasis SlackBasis(int products) {
-  TableauBasis basis(products + 3, 0);
-  for (int r = 1; r <= products + 2; ++r) basis[r] = products + r;
-  return basis;
-}
-
 template <class T>
 std::uint32_t BasisSet(const BasisSolution<T>& solution) {
   std::uint32_t set = 0;

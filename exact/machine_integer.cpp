@@ -26,17 +26,14 @@ Int Gcd(Int a, Int b) {
   return a;
 }
 
-namespace {
-
-// For a > 0: a = 2^twos 5^fives rest, rest coprime to 10.
-void SplitTwosAndFives(const mpz_class& a, mp_bitcnt_t& twos, mp_bitcnt_t& fives, mpz_class& rest) {
-  twos = mpz_scan1(a.get_mpz_t(), 0);
-  rest = a >> twos;
+TwosAndFives SplitTwosAndFives(const mpz_class& a) {
+  TwosAndFives split;
+  split.twos = mpz_scan1(a.get_mpz_t(), 0);
+  split.rest = a >> split.twos;
   const mpz_class five = 5;
-  fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
+  split.fives = mpz_remove(split.rest.get_mpz_t(), split.rest.get_mpz_t(), five.get_mpz_t());
+  return split;
 }
-
-}  // namespace
 
 // Figures typed as decimals meet powers of ten here: a gcd with a number whose only prime
 // factors are 2 and 5 comes from counting those factors in the other, which keeps long figures
@@ -51,13 +48,11 @@ bool CheapGcd(const mpz_class& a, const mpz_class& b, mpz_class& g) {
     mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
     return true;
   }
-  mp_bitcnt_t twos_a, fives_a, twos_b, fives_b;
-  mpz_class rest_a, rest_b;
-  SplitTwosAndFives(abs(a), twos_a, fives_a, rest_a);
-  SplitTwosAndFives(abs(b), twos_b, fives_b, rest_b);
-  if (rest_a != 1 && rest_b != 1) return false;
-  mpz_ui_pow_ui(g.get_mpz_t(), 5, std::min(fives_a, fives_b));
-  g <<= std::min(twos_a, twos_b);
+  const TwosAndFives split_a = SplitTwosAndFives(abs(a));
+  const TwosAndFives split_b = SplitTwosAndFives(abs(b));
+  if (split_a.rest != 1 && split_b.rest != 1) return false;
+  mpz_ui_pow_ui(g.get_mpz_t(), 5, std::min(split_a.fives, split_b.fives));
+  g <<= std::min(split_a.twos, split_b.twos);
   return true;
 }
 
@@ -104,7 +99,7 @@ bool Divides(const mpz_class& den, const mpz_class& num) {
 
 bool ToInt64(Int a, std::int64_t& out) {
   if (!a.FitsInt64()) return false;
-  out = a.ToInt64();
+  out = a.Low();
   return true;
 }
 

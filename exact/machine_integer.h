@@ -37,15 +37,15 @@ class Int {
   friend Int operator/(Int a, Int b) {
     if (b.value_ == -1) return Int() - a;
     Int r;
-    r.value_ = a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() / b.Low())
-                                        : a.value_ / b.value_;
+    r.value_ =
+        a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() / b.Low()) : a.value_ / b.value_;
     return r;
   }
   friend Int operator%(Int a, Int b) {
     Int r;
     if (b.value_ != -1) {
-      r.value_ = a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() % b.Low())
-                                          : a.value_ % b.value_;
+      r.value_ =
+          a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() % b.Low()) : a.value_ % b.value_;
     }
     return r;
   }
@@ -63,7 +63,6 @@ class Int {
   // Within 64 bits, INT64_MIN left out so that no quotient overflows.
   bool Fits64() const { return value_ > INT64_MIN && value_ <= INT64_MAX; }
   std::int64_t Low() const { return static_cast<std::int64_t>(value_); }
-  std::int64_t ToInt64() const { return static_cast<std::int64_t>(value_); }
   mpz_class ToMpz() const;
 
  private:
@@ -82,6 +81,13 @@ inline mpz_class ToMpz(Int a) {
 inline const mpz_class& ToMpz(const mpz_class& a) {
   return a;
 }
+// For a > 0: a = 2^twos 5^fives rest, rest coprime to 10. Decimals meet powers of ten through it.
+struct TwosAndFives {
+  mp_bitcnt_t twos = 0;
+  mp_bitcnt_t fives = 0;
+  mpz_class rest;
+};
+TwosAndFives SplitTwosAndFives(const mpz_class& a);
 // num / den rounded down, den > 0.
 Int FloorDiv(Int num, Int den);
 mpz_class FloorDiv(const mpz_class& num, const mpz_class& den);

@@ -10,8 +10,8 @@ std::vector<std::int64_t> WholeQuantities(const ExactOutcome& outcome) {
   const int products = static_cast<int>(outcome.basis.size()) - 3;
   std::vector<std::int64_t> quantities(products, 0);
   for (int r = 1; r <= products + 2; ++r) {
-    const int basic = outcome.basis[r];
-    if (basic <= products) quantities[basic - 1] = outcome.whole_rows[r];
+    const TableauColumn basic = TableauColumn::Of(outcome.basis[r], products);
+    if (basic.IsProduct()) quantities[basic.index] = outcome.whole_rows[r];
   }
   return quantities;
 }

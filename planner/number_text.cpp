@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "exact/machine_integer.h"
+
 namespace planner {
 
 namespace {
@@ -34,12 +36,8 @@ std::string WithPoint(const mpz_class& digits, int decimals, char separator) {
 
 std::string DecimalText(const mpq_class& value, char separator) {
   // A denominator 2^a 5^b ends after max(a, b) decimals; any other never does.
-  const mpz_class& den = value.get_den();
-  const mp_bitcnt_t twos = mpz_scan1(den.get_mpz_t(), 0);
-  mpz_class rest = den >> twos;
-  const mpz_class five = 5;
-  const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
-  const int decimals = rest == 1 ? static_cast<int>(std::max(twos, fives)) : 30;
+  const exact::TwosAndFives den = exact::SplitTwosAndFives(value.get_den());
+  const int decimals = den.rest == 1 ? static_cast<int>(std::max(den.twos, den.fives)) : 30;
   std::string text =
       WithPoint(ScaledRounded(value.get_num(), value.get_den(), decimals), decimals, separator);
   if (decimals > 0) {

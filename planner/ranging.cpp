@@ -62,7 +62,7 @@ Range ProfitRange(const exact::ExactProblem& problem, const exact::BasisSolution
 // row's slack column; every basic value must stay >= 0.
 Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, int row) {
   const Value hundred{100, 1};
-  const int slack = basis.Products() + row;
+  const int slack = exact::TableauColumn::SlackOf(row).Number(basis.Products());
   if (const int own = RowOf(basis, slack); own != 0) {
     const Value spare = basis.RowValue(own);
     return {Value{100 * spare.den - spare.num, spare.den}, std::nullopt};

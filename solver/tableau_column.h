@@ -13,6 +13,10 @@ struct TableauColumn {
   static constexpr TableauColumn Product(int k) { return {Kind::kProduct, k}; }
   static constexpr TableauColumn ShopSlack(int shop) { return {Kind::kShopSlack, shop}; }
   static constexpr TableauColumn LineSlack(int k) { return {Kind::kLineSlack, k}; }
+  // The slack of constraint row r (1 stamping, 2 finishing, 2 + k line k).
+  static constexpr TableauColumn SlackOf(int row) {
+    return row <= 2 ? ShopSlack(row - 1) : LineSlack(row - 3);
+  }
   // Column 1..2N + 2 of a tableau for the given number of products.
   static constexpr TableauColumn Of(int column, int products) {
     if (column <= products) return Product(column - 1);

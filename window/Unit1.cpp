@@ -141,6 +141,9 @@ void TForm1::BuildGrid() {
   Button1->OnClick = [this](TObject* s) { ButDalClick(s); };
 }
 
+// Deliberately not S4itivanie, Na4alo and Itteracia alone: the press runs the certified solve, in
+// which that float run chooses the path and the exact stage decides the plan it reports, so that
+// no rounding residue changes an answer. The three methods stay for what calls them one by one.
 void TForm1::ButDalClick(TObject*) {
   CellEditTexts cells;
   MessageBoxOperation box;

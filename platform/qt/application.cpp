@@ -57,8 +57,11 @@ QString TApplication::Title() const {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-void TApplication::ShowException(const std::exception& error) const {
+std::string TApplication::ExceptionText(const std::exception& error) {
   const auto* own = dynamic_cast<const platform::Exception*>(&error);
-  const std::string text = platform::ErrorBoxText(own != nullptr ? own->Message() : error.what());
-  ShowErrorMessage(text);
+  return platform::ErrorBoxText(own != nullptr ? own->Message() : error.what());
+}
+
+void TApplication::ShowException(const std::exception& error) const {
+  ShowErrorMessage(ExceptionText(error));
 }

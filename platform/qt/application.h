@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 class QApplication;
@@ -48,6 +49,8 @@ class TApplication {
 
   // The default error handling: the error box for an exception that ended a handler.
   void ShowException(const std::exception& error) const;
+  // The text that box shows.
+  static std::string ExceptionText(const std::exception& error);
 
   template <class Handler>
   void Invoke(Handler&& handler) const {

@@ -73,10 +73,15 @@ class MessageBox final : public QMessageBox {
     if (!details_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString text;
-    Application->Invoke([&] { text = Shown(details_()); });
+    // The box stays open: a failure takes the details' place, so that Ctrl+C copies it too.
+    try {
+      text = Shown(details_());
+    } catch (const std::exception& error) {
+      text = Shown("Подробности составить не удалось: " + TApplication::ExceptionText(error));
+    }
     QApplication::restoreOverrideCursor();
     details_ = nullptr;
-    if (!text.isEmpty()) setDetailedText(text);  // a failure has had its own box
+    setDetailedText(text);
   }
 
   std::function<std::string()> details_;

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "qt/application.h"
+#include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
 #include "solver/planning_state.h"
 #include "support/private_locale.h"
 #include "window/Unit1.h"
@@ -403,6 +405,15 @@ class WindowTest : public QObject {
     QVERIFY2(
         copied.endsWith("Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше)\n"),
         qPrintable(copied));
+  }
+
+  void detailsThatFailShowTheirErrorInPlace() {
+    BoxWatcher watcher;
+    watcher.on_box = OpenDetails;
+    ShowMessage("Изделий №1 : 1 шт.", []() -> std::string { throw platform::EOverflow(); });
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].details,
+             QString("Подробности составить не удалось: Floating point overflow."));
   }
 
   void keypadDecimalKeyTypesTheLocalesSeparator_data() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exact/exact_decimal.h"
+#include "exact/decimal_grid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,15 +21,15 @@ void PrintTo(const DecimalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ExactDecimal : public testing::TestWithParam<DecimalCase> {};
+class ReadDecimal : public testing::TestWithParam<DecimalCase> {};
 
-TEST_P(ExactDecimal, SpellsTheDecimalNumberExactly) {
+TEST_P(ReadDecimal, SpellsTheDecimalNumberExactly) {
   const DecimalCase& c = GetParam();
-  EXPECT_EQ(exact::ExactDecimal(c.text, c.separator).get_str(), c.value);
+  EXPECT_EQ(exact::ReadDecimal(c.text, c.separator).Value().get_str(), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, ExactDecimal,
+    Forms, ReadDecimal,
     testing::Values(
         DecimalCase{.name = "Whole", .text = "300", .separator = ',', .value = "300"},
         DecimalCase{.name = "CommaFraction", .text = " 12,5 ", .separator = ',', .value = "25/2"},
@@ -52,12 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                     .value = "1/1" + std::string(300, '0')}),
     [](const testing::TestParamInfo<DecimalCase>& info) { return info.param.name; });
 
-TEST(ExactDecimalErrors, RejectsWhatTheFloatConversionRejects) {
-  EXPECT_THAT([] { exact::ExactDecimal("5-3", ','); },
+TEST(ReadDecimalErrors, RejectsWhatTheFloatConversionRejects) {
+  EXPECT_THAT([] { exact::ReadDecimal("5-3", ','); },
               testing::ThrowsMessage<platform::EConvertError>(
                   testing::StrEq("'5-3' is not a valid floating point value")));
-  EXPECT_THAT([] { exact::ExactDecimal("12.5", ','); }, testing::Throws<platform::EConvertError>());
-  EXPECT_THAT([] { exact::ExactDecimal("1e999999", ','); }, testing::Throws<platform::EOverflow>());
+  EXPECT_THAT([] { exact::ReadDecimal("12.5", ','); }, testing::Throws<platform::EConvertError>());
+  EXPECT_THAT([] { exact::ReadDecimal("1e999999", ','); }, testing::Throws<platform::EOverflow>());
 }
 
 }  // namespace

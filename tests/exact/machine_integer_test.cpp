@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// The checked machine integer at the edges of its range, against GMP's arithmetic.
+#include "exact/machine_integer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using exact::Int;
+using exact::MachineOverflow;
+
+// 2^k as GMP's integer.
+mpz_class Power2(unsigned k) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 2, k);
+  return p;
+}
+
+Int Narrowed(const mpz_class& a) {
+  return exact::Narrow(a);
+}
+
+TEST(MachineInteger, NarrowKeepsEveryValueOfAtMost126BitsAndRefusesLonger) {
+  const std::vector<mpz_class> values = {0,
+                                         -1,
+                                         Power2(64),
+                                         Power2(126) - 1,
+                                         1 - Power2(126),
+                                         mpz_class("-123456789012345678901234567890")};
+  for (const mpz_class& a : values) {
+    EXPECT_EQ(Narrowed(a).ToMpz(), a) << a.get_str();
+  }
+  EXPECT_THROW(Narrowed(Power2(126)), MachineOverflow);
+  EXPECT_THROW(Narrowed(-Power2(126)), MachineOverflow);
+}
+
+struct Overflow {
+  std::string name;
+  std::function<Int()> operation;
+};
+
+class MachineIntegerOverflow : public testing::TestWithParam<Overflow> {};
+
+TEST_P(MachineIntegerOverflow, RaisesInsteadOfWrapping) {
+  EXPECT_THROW(GetParam().operation(), MachineOverflow);
+}
+
+// The largest and smallest values, made without overflowing on the way.
+Int Max() {
+  return Narrowed(Power2(126) - 1) * Int(2) + Int(1);
+}
+Int Min() {
+  return -Max() - Int(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, MachineIntegerOverflow,
+    testing::Values(Overflow{"SumPastTheTop", [] { return Max() + Int(1); }},
+                    Overflow{"DifferencePastTheBottom", [] { return Min() - Int(1); }},
+                    Overflow{"ProductPastTheTop",
+                             [] { return Narrowed(Power2(64)) * Narrowed(Power2(63)); }},
+                    Overflow{"NegatedMinimum", [] { return -Min(); }},
+                    Overflow{"MinimumDividedByMinusOne", [] { return Min() / Int(-1); }},
+                    Overflow{"TenToThe39", [] { return exact::PowerOfTen<Int>(39); }}),
+    [](const testing::TestParamInfo<Overflow>& info) { return info.param.name; });
+
+TEST(MachineInteger, DivisionByMinusOneAndRemaindersTruncateAsCppDoes) {
+  EXPECT_EQ(Max() / Int(-1), -Max());
+  EXPECT_EQ((Min() % Int(-1)), Int(0));
+  EXPECT_EQ(Int(-7) / Int(2), Int(-3));
+  EXPECT_EQ(Int(-7) % Int(2), Int(-1));
+  // Beyond 64 bits the 128-bit division answers.
+  const mpz_class big = Power2(100) + 12345;
+  EXPECT_EQ((Narrowed(big) / Int(-1000)).ToMpz(), mpz_class(-(big / 1000)));
+}
+
+TEST(MachineInteger, FloorDivRoundsDownAsGmpDoes) {
+  for (const long num : {-7L, -6L, -1L, 0L, 1L, 6L, 7L}) {
+    for (const long den : {1L, 2L, 3L, 7L}) {
+      EXPECT_EQ(exact::FloorDiv(Int(num), Int(den)).ToMpz(),
+                exact::FloorDiv(mpz_class(num), mpz_class(den)))
+          << num << " / " << den;
+    }
+  }
+  EXPECT_EQ(exact::FloorDiv(Min(), Int(1)), Min());
+}
+
+TEST(MachineInteger, ToInt64TellsWhatFits) {
+  std::int64_t out = 0;
+  EXPECT_TRUE(exact::ToInt64(Int(INT64_MIN), out));
+  EXPECT_EQ(out, INT64_MIN);
+  EXPECT_TRUE(exact::ToInt64(Int(INT64_MAX), out));
+  EXPECT_FALSE(exact::ToInt64(Int(INT64_MAX) + Int(1), out));
+  EXPECT_FALSE(exact::ToInt64(Int(INT64_MIN) - Int(1), out));
+  EXPECT_EQ(exact::PowerOfTen<Int>(38).ToMpz(), exact::PowerOfTen<mpz_class>(38));
+}
+
+TEST(MachineInteger, CommonMultiplesAndGcdsMatchGmp) {
+  EXPECT_EQ(exact::Gcd(Int(-12), Int(18)), Int(6));
+  EXPECT_EQ(exact::CommonMultiple(Int(4), Int(6)), Int(12));
+  // Long powers of two and five take the cheap way; the answer is the same.
+  const mpz_class a = exact::PowerOfTen<mpz_class>(60) * 3, b = exact::PowerOfTen<mpz_class>(70);
+  EXPECT_EQ(exact::Gcd(a, b), exact::PowerOfTen<mpz_class>(60));
+  EXPECT_EQ(exact::CommonMultiple(a, b), exact::PowerOfTen<mpz_class>(70) * 3);
+  const exact::TwosAndFives split = exact::SplitTwosAndFives(mpz_class(2 * 2 * 5 * 7));
+  EXPECT_EQ(split.twos, 2u);
+  EXPECT_EQ(split.fives, 1u);
+  EXPECT_EQ(split.rest, 7);
+}
+
+}  // namespace
