@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cli/grid_input.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 #include "solver/planning_state.h"
 
 namespace {

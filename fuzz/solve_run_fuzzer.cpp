@@ -20,7 +20,7 @@
 #include "exact/final_figures.h"
 #include "exact/whole_quantities.h"
 #include "float_run_adapter.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/extended_arithmetic.h"

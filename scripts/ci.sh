@@ -10,14 +10,19 @@ sanitize_build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 step() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 
 step "test command"
-BUILD_DIR="$build" "$root/scripts/test.sh"
+BUILD_DIR="$build" "$root/scripts/test.sh" -DPRODPLAN_WERROR=ON
 "$root/scripts/install-deps.sh" run dev ci
+
+step "formatting"
+# clang-format 14, as .clang-format was written for; every C++ source of the project.
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror)
 
 step "full-size sweeps"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L long
 
 step "sanitizer build"
-BUILD_DIR="$sanitize_build" "$root/scripts/build.sh" -DPRODPLAN_SANITIZE=ON -DPRODPLAN_BENCH=OFF
+BUILD_DIR="$sanitize_build" "$root/scripts/build.sh" -DPRODPLAN_SANITIZE=ON -DPRODPLAN_BENCH=OFF \
+  -DPRODPLAN_WERROR=ON
 # The sanitizers' options come with each test (tests/CMakeLists.txt).
 ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" -LE long
 

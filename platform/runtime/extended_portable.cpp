@@ -19,9 +19,9 @@ Extended FromCanonicalDecimal(const char* first, const char* last, bool& out_of_
   Extended value;
   mpfr_strtofr(value.Get(), text.c_str(), nullptr, 10, MPFR_RNDN);
   // Where the hardware's conversion reports a value beyond its format, so does this one.
-  out_of_range = mpfr_regular_p(value.Get()) &&
-                 (mpfr_get_exp(value.Get()) < kSmallestNormalExponent ||
-                  mpfr_get_exp(value.Get()) > kLargestExponent);
+  out_of_range =
+      mpfr_regular_p(value.Get()) && (mpfr_get_exp(value.Get()) < kSmallestNormalExponent ||
+                                      mpfr_get_exp(value.Get()) > kLargestExponent);
   return out_of_range ? Extended() : value;
 }
 

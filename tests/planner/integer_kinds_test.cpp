@@ -61,8 +61,8 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
       float_basis.emplace(solver::BasisColumn,
                           solver::BasisColumn + solver::ConstraintRowCount() + 1);
     }
-    const exact::ExactOutcome gmp =
-        exact::RunExactStage(plan.figures, float_basis, {.integers = exact::Integers::kGmpOnly});
+    const exact::ExactOutcome gmp = exact::RunExactStage(
+        plan.figures, float_basis, {.bases_seen = {}, .integers = exact::Integers::kGmpOnly});
     EXPECT_FALSE(gmp.machine_integers) << Where(trial);
     ExpectSameStage(plan.exact, gmp, trial);
     machine_stages += plan.exact.machine_integers;

@@ -40,8 +40,8 @@ bool CompileNumericLocale(const std::filesystem::path& folder, const char* name,
                         << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
   const std::string target = (folder / (std::string(name) + ".UTF-8")).string();
   // -c: the other categories are left undefined, as nothing here reads them.
-  const char* argv[] = {"localedef", "-c", "-i", source.c_str(), "-f", "UTF-8", target.c_str(),
-                        nullptr};
+  const char* argv[] = {"localedef", "-c",    "-i",           source.c_str(),
+                        "-f",        "UTF-8", target.c_str(), nullptr};
   RunLocaledef(argv);
   return std::filesystem::exists(std::filesystem::path(target) / "LC_NUMERIC");
 }

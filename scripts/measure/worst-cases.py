@@ -8,7 +8,7 @@ singular or infeasible, and the exact stage pivots on its own), ten products wit
 of random digits, the longest single figure the conversion accepts, long figures with exponents,
 and equal-ratio grids with long coprime figures.
 
-Usage: scripts/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
+Usage: scripts/measure/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
 Exits 1 when an input takes longer than the limit.
 """
 import argparse

@@ -3,7 +3,7 @@
 # Measures, on a private Xvfb display, the time from launching prodplan to its window being
 # shown, and its resident memory once the grid for ten products stands. Needs xdotool.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 program="${BUILD_DIR:-$root/build}/window/prodplan"
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &

@@ -3,9 +3,9 @@
 # Times the README's two commands from a clean clone on a fresh Debian 12: each in its own copy
 # of a minimal debootstrap of bookworm, installs included. The run command is timed to the
 # moment the program starts (with no display it stops there). Needs root and debootstrap.
-# Usage: scripts/measure-fresh.sh [FOLDER]   (default /tmp/prodplan-fresh)
+# Usage: scripts/measure/measure-fresh.sh [FOLDER]   (default /tmp/prodplan-fresh)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 folder="${1:-/tmp/prodplan-fresh}"
 mkdir -p "$folder"
 if [[ ! -x "$folder/base/bin/bash" ]]; then

@@ -14,7 +14,7 @@ With --search-changed, the best whole-unit plan's search is known to differ in i
 best_whole_nodes and best_whole_proven are left out of the JSON, and a grid where either side's
 search stopped at its limit (or the old one failed inside it) is counted apart, not compared.
 
-Usage: scripts/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J] [--search-changed]
+Usage: scripts/measure/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J] [--search-changed]
 """
 import argparse
 import collections
