@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "planner/number_text.h"
 
 namespace planner {
@@ -17,13 +19,25 @@ std::string PlanList(const std::vector<std::int64_t>& plan) {
   return text;
 }
 
-// "от a до b", an open end left out; "любая" with both open.
-std::string RangeText(const Range& range, const std::string& unit, char separator) {
-  if (!range.low && !range.high) return "любая";
+// A number and its unit, never apart.
+std::string WithUnit(const std::string& number, const char* unit) {
+  return number + kNoBreakSpace + unit;
+}
+
+std::string Units(std::int64_t quantity) {
+  return WithUnit(GroupedText(quantity), "шт.");
+}
+
+// "от a до b", an open end left out; "любые" with both open.
+std::string RangeText(const Range& range, const char* unit, char separator) {
+  const auto end = [&](const exact::Fraction<mpz_class>& value) {
+    const std::string number = GroupedText(value, 2, separator);
+    return *unit == '\0' ? number : WithUnit(number, unit);
+  };
+  if (!range.low && !range.high) return "любые";
   std::string text;
-  if (range.low) text += "от " + FixedText(*range.low, 2, separator) + unit;
-  if (range.high)
-    text += (range.low ? " до " : "до ") + FixedText(*range.high, 2, separator) + unit;
+  if (range.low) text += "от " + end(*range.low);
+  if (range.high) text += (range.low ? " до " : "до ") + end(*range.high);
   return text;
 }
 
@@ -33,6 +47,81 @@ nlohmann::ordered_json RangeJson(const Range& range) {
                       range.high ? json(NearestDouble(*range.high)) : json(nullptr)});
 }
 
+// Characters on screen: UTF-8 sequences counted once.
+std::size_t Width(const std::string& text) {
+  std::size_t width = 0;
+  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return width;
+}
+
+// Columns aligned with spaces: the first (names) and those from text_from on (ranges) to the
+// left, the numbers between them to the right; trailing spaces left out.
+std::string Table(const std::vector<std::vector<std::string>>& rows, std::size_t text_from) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()));
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  }
+  std::string text;
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const std::string pad(widths[c] - Width(row[c]), ' ');
+      const bool left = c == 0 || c >= text_from;
+      line += (c == 0 ? "" : "   ") + (left ? row[c] + pad : pad + row[c]);
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + "\n";
+  }
+  return text;
+}
+
+// Prose in lines of at most 100 characters, broken at ordinary spaces only.
+std::string Wrapped(const std::string& prose) {
+  constexpr std::size_t kColumns = 100;
+  std::string text, line;
+  std::size_t start = 0;
+  while (start <= prose.size()) {
+    std::size_t end = prose.find(' ', start);
+    if (end == std::string::npos) end = prose.size();
+    const std::string word = prose.substr(start, end - start);
+    if (!line.empty() && Width(line) + 1 + Width(word) > kColumns) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return text + line + "\n";
+}
+
+// The best whole-unit plan as the details state it, or nothing where there is nothing to say.
+std::string BestWholeText(const PlanExplanation& e, char separator) {
+  const auto money = [separator](const auto& v) { return GroupedText(v, 2, separator); };
+  const WholePlanSearch& best = e.best_whole;
+  if (best.outcome == WholePlanSearch::Outcome::kUnbounded) return {};
+  const mpq_class gain = best.profit - e.plan_profit;
+  const std::string figures = PlanList(best.plan) + " (прибыль " + money(best.profit) + ", на " +
+                              money(abs(gain)) + (sgn(gain) < 0 ? " меньше)" : " больше)");
+  const bool proven = best.outcome == WholePlanSearch::Outcome::kFound;
+  if (!e.plan_fits) {
+    return Wrapped("План в целых единицах, который умещается в мощности цехов" +
+                   std::string(proven ? "" : " (лучший из найденных)") + ": " + figures + ".");
+  }
+  if (gain > 0) {
+    return Wrapped((proven ? "Лучший план в целых единицах: " + figures + "."
+                           : "Лучший найденный план в целых единицах: " + figures +
+                                 "; поиск остановлен на пределе работы, и не доказано, что лучше "
+                                 "нет."));
+  }
+  if (!proven) {
+    return Wrapped(
+        "Плана в целых единицах выгоднее этого поиск не нашёл, но он остановлен на пределе "
+        "работы, и не доказано, что такого нет.");
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string GrowthText(const std::vector<int>& growing_products) {
@@ -40,73 +129,106 @@ std::string GrowthText(const std::vector<int>& growing_products) {
   for (std::size_t k = 0; k < growing_products.size(); ++k) {
     text += (k == 0 ? ": изделие " : ", изделие ") + std::to_string(growing_products[k]);
   }
-  return text + (growing_products.empty() ? ".\n" : " можно выпускать сколько угодно.\n");
+  return Wrapped(text + (growing_products.empty() ? "." : " можно выпускать сколько угодно."));
+}
+
+std::string PlanToAct(const PlanExplanation& e, char separator) {
+  const WholePlanSearch& best = e.best_whole;
+  if (e.unbounded || best.outcome == WholePlanSearch::Outcome::kUnbounded) return {};
+  const mpq_class gain = best.profit - e.plan_profit;
+  if (e.plan_fits && gain <= 0) return {};
+  std::string text = e.plan_fits ? "Выгоднее выпускать: "
+                                 : "План выше перегружает цеха. Умещается в их мощности: ";
+  for (std::size_t i = 0; i < best.plan.size(); ++i) {
+    text += (i == 0 ? "№" : ", №") + std::string(kNoBreakSpace) + std::to_string(i + 1) + " — " +
+            Units(best.plan[i]);
+  }
+  text += "; прибыль " + GroupedText(best.profit, 2, separator) + ", на " +
+          GroupedText(abs(gain), 2, separator) + (sgn(gain) < 0 ? " меньше." : " больше.");
+  if (best.outcome == WholePlanSearch::Outcome::kNodeLimit) {
+    text +=
+        " Это лучший из найденных планов: поиск остановлен на пределе работы, и не доказано, "
+        "что лучше нет.";
+  }
+  return text;
 }
 
 std::string ExplanationText(const PlanExplanation& e, char separator) {
-  const auto money = [separator](const auto& v) { return FixedText(v, 2, separator); };
+  const auto money = [separator](const auto& v) { return GroupedText(v, 2, separator); };
+  const auto percent = [separator](const auto& v) {
+    return WithUnit(GroupedText(v, 2, separator), "%");
+  };
   std::string text = "Прибыль плана: " + money(e.plan_profit) + "\n";
   if (e.unbounded) {
     text += GrowthText(e.growing_products);
   } else {
     text += "Наибольшая прибыль при дробных количествах: " + money(*e.lp_optimum) + "\n";
   }
-  text += "Цеха (загрузка и резерв мощности при этом плане";
-  text += e.unbounded ? "):\n" : ", теневая цена одного процента мощности):\n";
-  for (const ShopFigures& shop : e.shops) {
-    text += "  " + shop.caption + ": загрузка " + FixedText(shop.load_percent, 2, separator) +
-            " %, резерв " + FixedText(shop.spare_percent, 2, separator) + " %";
-    if (shop.shadow_price) text += ", теневая цена " + money(*shop.shadow_price);
-    if (shop.Limits()) text += " - ограничивает план";
-    text += "\n";
-  }
-  if (!e.unbounded) {
-    // One figure moved, every other held: the fractional optimum keeps its basis, and with it
-    // the shadow prices, within these bounds.
-    text += "Пределы, в которых базис дробного оптимума не меняется (прочие данные те же):\n";
-    for (std::size_t i = 0; i < e.profit_ranges.size(); ++i) {
-      text += "  прибыль изделия " + std::to_string(i + 1) + ": " +
-              RangeText(e.profit_ranges[i], "", separator) + "\n";
-    }
+  if (!e.plan_fits) {
+    std::string overloaded;
     for (const ShopFigures& shop : e.shops) {
-      text += "  мощность, " + shop.caption + ": " +
-              RangeText(*shop.capacity_range, " %", separator) + "\n";
+      if (exact::Compare(shop.load_percent, exact::Fraction<mpz_class>{100, 1}) > 0) {
+        overloaded +=
+            (overloaded.empty() ? "" : ", ") + shop.caption + " — " + percent(shop.load_percent);
+      }
     }
+    text += Wrapped("План не умещается в мощности цехов: " + overloaded + ".");
   }
-  switch (e.best_whole.outcome) {
-    case WholePlanSearch::Outcome::kFound:
-      if (e.best_whole.profit > e.plan_profit) {
-        text += "Лучший план в целых единицах: " + PlanList(e.best_whole.plan) + " (прибыль " +
-                money(e.best_whole.profit) + ", на " + money(e.best_whole.profit - e.plan_profit) +
-                " больше)\n";
-      }
-      break;
-    case WholePlanSearch::Outcome::kNodeLimit:
-      if (e.best_whole.profit > e.plan_profit) {
-        text += "Лучший найденный план в целых единицах: " + PlanList(e.best_whole.plan) +
-                " (прибыль " + money(e.best_whole.profit) + ", на " +
-                money(e.best_whole.profit - e.plan_profit) +
-                " больше); поиск остановлен на пределе работы, и не доказано, что лучше нет.\n";
-      } else {
-        text +=
-            "Плана в целых единицах выгоднее этого поиск не нашёл, но он остановлен на пределе "
-            "работы, и не доказано, что такого нет.\n";
-      }
-      break;
-    case WholePlanSearch::Outcome::kUnbounded:
-      break;
+
+  const bool best_known =
+      e.best_whole.outcome != WholePlanSearch::Outcome::kUnbounded && !e.best_whole.plan.empty();
+  std::vector<std::vector<std::string>> products{{"Изделие", "По плану"}};
+  if (best_known) products[0].push_back("Лучший целый");
+  const bool ranged = !e.unbounded && e.profit_ranges.size() == e.plan.size();
+  if (ranged) products[0].push_back("Пределы прибыли за шт.");
+  for (std::size_t i = 0; i < e.plan.size(); ++i) {
+    std::vector<std::string> row{"№" + std::string(kNoBreakSpace) + std::to_string(i + 1),
+                                 Units(e.plan[i])};
+    if (best_known) row.push_back(Units(e.best_whole.plan[i]));
+    if (ranged) row.push_back(RangeText(e.profit_ranges[i], "", separator));
+    products.push_back(std::move(row));
   }
+  text += "\n" + Table(products, best_known ? 3 : 2);
+
+  std::vector<std::vector<std::string>> shops{{"Цех", "Загрузка", "Резерв"}};
+  if (!e.unbounded) {
+    shops[0].push_back("Теневая цена");
+    shops[0].push_back("Пределы мощности");
+  }
+  for (const ShopFigures& shop : e.shops) {
+    std::vector<std::string> row{shop.caption, percent(shop.load_percent),
+                                 percent(shop.spare_percent)};
+    if (!e.unbounded) {
+      row.push_back(shop.shadow_price ? money(*shop.shadow_price) : "—");
+      row.push_back((shop.capacity_range ? RangeText(*shop.capacity_range, "%", separator) : "—") +
+                    (shop.Limits() ? " — ограничивает план" : ""));
+    }
+    shops.push_back(std::move(row));
+  }
+  text += "\n" + Table(shops, 4);
+  if (!e.unbounded) {
+    text += "\n" +
+            Wrapped(
+                "Теневая цена — на сколько выросла бы наибольшая прибыль, будь у цеха ещё "
+                "один процент мощности.") +
+            Wrapped(
+                "Пределы — в них можно менять одно число, оставив прочие: пока прибыль "
+                "за шт. в своих пределах, дробный план тот же; пока мощность в своих, те же "
+                "теневые цены.");
+  }
+  std::string whole = BestWholeText(e, separator);
   // At the best profit some quantities are not bounded by what they earn: the plan keeps the
   // value the profit search found for them.
   for (int product : e.best_whole.unbounded_products) {
-    text += "При наибольшей прибыли изделие " + std::to_string(product) +
-            " можно выпускать сколько угодно без потери прибыли.\n";
+    whole += Wrapped("При наибольшей прибыли изделие " + std::to_string(product) +
+                     " можно выпускать сколько угодно без потери прибыли.");
   }
   for (int product : e.best_whole.beyond_int64_products) {
-    text += "При наибольшей прибыли изделий " + std::to_string(product) +
-            " можно выпускать больше 9223372036854775807 шт. без потери прибыли.\n";
+    whole +=
+        Wrapped("При наибольшей прибыли изделий " + std::to_string(product) +
+                " можно выпускать больше " + Units(9223372036854775807) + " без потери прибыли.");
   }
-  return text;
+  return whole.empty() ? text : text + "\n" + whole;
 }
 
 std::string ExplanationJson(const PlanExplanation& e) {

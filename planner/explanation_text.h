@@ -8,11 +8,18 @@
 
 namespace planner {
 
-// The explanation in Russian, for a reader: the plan's profit, the greatest fractional profit,
-// each shop's load, spare capacity and shadow price, the ranges of profits and capacities over
-// which the fractional optimum's basis stays, and the best whole-unit plan where it earns more.
-// Numbers use the given decimal separator.
+// The explanation in Russian, for a reader: the plan's profit and the greatest fractional
+// profit, a table of the products (the plan, the best whole-unit plan, the ranges of their
+// profits), a table of the shops (load, spare capacity, shadow price, range of capacity), what
+// those mean, and the best whole-unit plan where it earns more or where the plan does not fit.
+// Numbers use the given decimal separator and group thousands with no-break spaces; a number
+// and its unit are joined by one. Prose lines hold at most 100 characters.
 std::string ExplanationText(const PlanExplanation& explanation, char separator);
+
+// The line that hands the planner the plan to act on, below the report: the best whole-unit
+// plan where it earns more than the report's, or the best that fits where the report's plan
+// does not; empty otherwise and after "2".
+std::string PlanToAct(const PlanExplanation& explanation, char separator);
 
 // "План может расти без ограничения", with the products that grow.
 std::string GrowthText(const std::vector<int>& growing_products);

@@ -56,6 +56,31 @@ std::string FixedText(const exact::Fraction<mpz_class>& value, int decimals, cha
   return WithPoint(ScaledRounded(value.num, value.den, decimals), decimals, separator);
 }
 
+namespace {
+
+// Inserts a no-break space before every group of three digits of the whole part.
+std::string Grouped(std::string text, char separator) {
+  const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  std::size_t end = text.find(separator, start);
+  if (end == std::string::npos) end = text.size();
+  for (std::size_t k = end; k > start + 3; k -= 3) text.insert(k - 3, kNoBreakSpace);
+  return text;
+}
+
+}  // namespace
+
+std::string GroupedText(const exact::Fraction<mpz_class>& value, int decimals, char separator) {
+  return Grouped(FixedText(value, decimals, separator), separator);
+}
+
+std::string GroupedText(const mpq_class& value, int decimals, char separator) {
+  return Grouped(FixedText(value, decimals, separator), separator);
+}
+
+std::string GroupedText(std::int64_t value) {
+  return Grouped(std::to_string(value), '.');
+}
+
 double NearestDouble(const mpq_class& value) {
   return NearestDouble(exact::Fraction<mpz_class>{value.get_num(), value.get_den()});
 }

@@ -7,22 +7,12 @@
 #include "exact/basis_solution.h"
 #include "exact/final_figures.h"
 #include "exact/plan_evaluation.h"
+#include "planner/unbounded_products.h"
 
 namespace planner {
 
-namespace {
-
-std::vector<int> GrowingAlongRay(const exact::BasisSolution<mpz_class>& final_basis,
-                                 const exact::ExactOutcome& outcome) {
-  return exact::GrowingProducts(exact::Ray(final_basis, outcome.unbounded_column));
-}
-
-}  // namespace
-
-std::vector<int> GrowingProducts(const exact::ExactProblem& problem,
-                                 const exact::ExactOutcome& outcome) {
-  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-  return GrowingAlongRay(exact::FinalBasis(model, outcome), outcome);
+std::vector<int> GrowingProducts(const exact::ExactProblem& problem) {
+  return ProductsWithoutBound(exact::BuildShopModel<mpz_class>(problem));
 }
 
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
@@ -34,8 +24,9 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
   e.unbounded = outcome.unbounded;
   e.plan = plan;
   e.plan_profit = exact::PlanProfit(model, plan);
+  e.plan_fits = exact::PlanFits(model, plan);
   if (e.unbounded) {
-    e.growing_products = GrowingAlongRay(final_basis, outcome);
+    e.growing_products = ProductsWithoutBound(model);
   } else {
     e.lp_optimum = final_basis.Profit();
     ranging = RangeBasis(problem, final_basis);

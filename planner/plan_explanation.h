@@ -34,9 +34,13 @@ struct ShopFigures {
 // brought to lowest terms: for figures of thousands of digits that would cost more than the rest.
 struct PlanExplanation {
   bool unbounded = false;
-  std::vector<int> growing_products;  // when unbounded: the products that grow without bound
-  std::vector<std::int64_t> plan;     // the report's whole units, [product - 1]
+  // When unbounded: every product that can grow without bound while the profit does not fall.
+  std::vector<int> growing_products;
+  std::vector<std::int64_t> plan;  // the report's whole units, [product - 1]
   mpq_class plan_profit;
+  // The report's plan keeps every shop within its capacity; with negative figures truncating the
+  // fractional plan may overload one.
+  bool plan_fits = true;
   // The greatest profit with fractional quantities.
   std::optional<exact::Fraction<mpz_class>> lp_optimum;
   std::vector<ShopFigures> shops;
@@ -45,9 +49,9 @@ struct PlanExplanation {
   WholePlanSearch best_whole;
 };
 
-// When the exact stage ended unbounded: the products that grow without bound along its ray.
-std::vector<int> GrowingProducts(const exact::ExactProblem& problem,
-                                 const exact::ExactOutcome& outcome);
+// When the exact stage ended unbounded: every product that can grow without bound while the
+// profit does not fall (see ProductsWithoutBound).
+std::vector<int> GrowingProducts(const exact::ExactProblem& problem);
 
 // Explains the plan that the exact stage decided (plan being its whole units).
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,

@@ -8,6 +8,7 @@
 #include "planner/explanation_text.h"
 #include "planner/plan_explanation.h"
 #include "qt/message_box.h"
+#include "qt/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
 
@@ -28,15 +29,17 @@ void MessageBoxOperation::Show(std::string_view text) {
   const certified::CertifiedPlan& plan = *plan_;
   if (plan.exact.unbounded && !growth_shown_) {
     growth_shown_ = true;
-    ShowMessage(text, [&plan] {
-      return planner::GrowthText(planner::GrowingProducts(plan.Problem(), plan.exact));
+    ShowReport(text, [&plan] {
+      return ReportContent{{}, planner::GrowthText(planner::GrowingProducts(plan.Problem()))};
     });
     return;
   }
-  // The best whole-unit plan's search is the slow part: it waits until the details are asked for.
-  ShowMessage(text, [&plan] {
-    const std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
-    return planner::ExplanationText(planner::ExplainPlan(plan.Problem(), plan.exact, quantities),
-                                    platform::DecimalSeparator());
+  // The best whole-unit plan's search runs before the box, so that its line is in view at once.
+  ShowReport(text, [&plan] {
+    const char separator = platform::DecimalSeparator();
+    const planner::PlanExplanation explanation =
+        planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
+    return ReportContent{planner::PlanToAct(explanation, separator),
+                         planner::ExplanationText(explanation, separator)};
   });
 }

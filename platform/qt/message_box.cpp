@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt/message_box.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -37,65 +36,29 @@ void WidenToCaption(QMessageBox& box) {
 
 class MessageBox final : public QMessageBox {
  public:
-  MessageBox(QMessageBox::Icon icon, std::string_view text,
-             std::function<std::string()> details = nullptr)
-      : QMessageBox(icon, Application->Title(), Shown(text), QMessageBox::Ok),
-        details_(std::move(details)) {
+  MessageBox(QMessageBox::Icon icon, std::string_view text)
+      : QMessageBox(icon, Application->Title(), Shown(text), QMessageBox::Ok) {
     setTextFormat(Qt::PlainText);  // cell texts appear in messages: never read them as markup
-    if (details_) {
-      // Qt adds its details button for a non-empty text; the real one comes when it is asked for.
-      setDetailedText(QStringLiteral("…"));
-      for (QAbstractButton* button : buttons()) {
-        if (buttonRole(button) == QMessageBox::ActionRole)
-          connect(button, &QAbstractButton::clicked, this, [this] { FillDetails(); });
-      }
-    }
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     WidenToCaption(*this);
   }
 
  protected:
-  // Qt copies a box only on Windows; here Ctrl+C copies the text and the details below it.
+  // Qt copies a box only on Windows; here Ctrl+C copies its text.
   void keyPressEvent(QKeyEvent* event) override {
     if (!event->matches(QKeySequence::Copy)) {
       QMessageBox::keyPressEvent(event);
       return;
     }
-    FillDetails();
-    QString copied = text();
-    if (!detailedText().isEmpty()) copied += QStringLiteral("\n") + detailedText();
-    QApplication::clipboard()->setText(copied);
+    QApplication::clipboard()->setText(text());
   }
-
- private:
-  void FillDetails() {
-    if (!details_) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString text;
-    // The box stays open: a failure takes the details' place, so that Ctrl+C copies it too.
-    try {
-      text = Shown(details_());
-    } catch (const std::exception& error) {
-      text = Shown("Подробности составить не удалось: " + TApplication::ExceptionText(error));
-    }
-    QApplication::restoreOverrideCursor();
-    details_ = nullptr;
-    setDetailedText(text);
-  }
-
-  std::function<std::string()> details_;
 };
 
 }  // namespace
 
 void ShowMessage(std::string_view text) {
   MessageBox box(QMessageBox::NoIcon, text);
-  box.exec();
-}
-
-void ShowMessage(std::string_view text, const std::function<std::string()>& details) {
-  MessageBox box(QMessageBox::NoIcon, text, details);
   box.exec();
 }
 

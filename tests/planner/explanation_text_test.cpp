@@ -23,11 +23,37 @@ planner::PlanExplanation StoppedSearch(mpq_class best_profit) {
 TEST(ExplanationOfAStoppedSearch, TextGivesTheBestPlanFoundAndSaysItIsNotProven) {
   EXPECT_THAT(planner::ExplanationText(StoppedSearch(117), ','),
               testing::EndsWith("Лучший найденный план в целых единицах: 19, 12 (прибыль 117,00, "
-                                "на 3,00 больше); поиск остановлен на пределе работы, и не "
+                                "на 3,00 больше); поиск остановлен на\nпределе работы, и не "
                                 "доказано, что лучше нет.\n"));
   EXPECT_THAT(planner::ExplanationText(StoppedSearch(114), ','),
               testing::EndsWith("Плана в целых единицах выгоднее этого поиск не нашёл, но он "
-                                "остановлен на пределе работы, и не доказано, что такого нет.\n"));
+                                "остановлен на пределе работы, и не\nдоказано, что такого нет.\n"));
+}
+
+// The line below the report: a better plan, proven or only found; the plan that fits where the
+// report's does not, even at a loss; nothing when nothing better was found or after "2".
+TEST(PlanToAct, NamesThePlanToMakeExactlyWhenItShould) {
+  const std::string nbsp = "\u00A0";
+  planner::PlanExplanation proven = StoppedSearch(117);
+  proven.best_whole.outcome = planner::WholePlanSearch::Outcome::kFound;
+  proven.best_whole.proven = true;
+  EXPECT_EQ(planner::PlanToAct(proven, ','), "Выгоднее выпускать: №" + nbsp + "1 — 19" + nbsp +
+                                                 "шт., №" + nbsp + "2 — 12" + nbsp +
+                                                 "шт.; прибыль 117,00, на 3,00 больше.");
+  EXPECT_THAT(planner::PlanToAct(StoppedSearch(117), ','),
+              testing::EndsWith("на 3,00 больше. Это лучший из найденных планов: поиск "
+                                "остановлен на пределе работы, и не доказано, что лучше нет."));
+  EXPECT_EQ(planner::PlanToAct(StoppedSearch(114), ','), "");
+  proven.best_whole.profit = 114;
+  EXPECT_EQ(planner::PlanToAct(proven, ','), "");
+  proven.plan_fits = false;
+  proven.best_whole.profit = 100;
+  EXPECT_THAT(planner::PlanToAct(proven, ','),
+              testing::AllOf(testing::StartsWith("План выше перегружает цеха. Умещается в их "
+                                                 "мощности: №"),
+                             testing::EndsWith("прибыль 100,00, на 14,00 меньше.")));
+  proven.unbounded = true;
+  EXPECT_EQ(planner::PlanToAct(proven, ','), "");
 }
 
 TEST(ExplanationOfAStoppedSearch, JsonHoldsThePlanFoundAndIsNotProven) {

@@ -128,3 +128,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+class Grouped : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(Grouped, ThousandsApartByNoBreakSpaces) {
+  EXPECT_EQ(planner::GroupedText(GetParam().value, 2, ','), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Grouped,
+    testing::Values(FixedCase{"Small", mpq_class(5, 2), "2,50"},
+                    FixedCase{"ThreeDigits", mpq_class(999), "999,00"},
+                    FixedCase{"FourDigits", mpq_class(20132), "20\u00A0132,00"},
+                    FixedCase{"Negative", mpq_class(-1234567), "-1\u00A0234\u00A0567,00"},
+                    FixedCase{"NegativeThreeDigits", mpq_class(-123), "-123,00"},
+                    FixedCase{"RoundsIntoAGroup", mpq_class(99999999, 100000), "1\u00A0000,00"}),
+    [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
+
+TEST(GroupedWhole, UnitsGroupedToo) {
+  EXPECT_EQ(planner::GroupedText(std::int64_t{9223372036854775807}),
+            "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807");
+  EXPECT_EQ(planner::GroupedText(std::int64_t{-5}), "-5");
+}
+
+}  // namespace

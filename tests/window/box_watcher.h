@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <vector>
 
-// Watches for modal message boxes while a test drives the window, records each one and closes
-// it with Enter, as a user would.
+// Watches for modal boxes while a test drives the window, message boxes and report boxes alike,
+// records each one and closes it with Enter, as a user would.
 class BoxWatcher : public QObject {
   Q_OBJECT
 
@@ -17,16 +19,18 @@ class BoxWatcher : public QObject {
   struct Box {
     QString text;
     QString title;
-    QMessageBox::Icon icon;
-    QString details;  // after on_box
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString line;     // a report box's line to act on
+    QString details;  // shown details, after on_box
     int width = 0;
     bool ok_has_focus = false;  // when the box opened
+    QRect frame;                // after on_box
   };
 
   BoxWatcher();
   std::vector<Box> boxes;
   // Run on each box before it is recorded and closed.
-  std::function<void(QMessageBox*)> on_box;
+  std::function<void(QDialog*)> on_box;
 
  private slots:
   void CloseActiveBox();

@@ -7,7 +7,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <filesystem>
 #include <new>
@@ -16,6 +20,7 @@
 
 #include "qt/application.h"
 #include "qt/message_box.h"
+#include "qt/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "solver/planning_state.h"
@@ -45,15 +50,22 @@ std::vector<QLabel*> Captions(QWidget* form) {
   return labels;  // in the order of creation
 }
 
-QAbstractButton* DetailsButton(QMessageBox* box) {
-  for (QAbstractButton* button : box->buttons())
-    if (box->buttonRole(button) == QMessageBox::ActionRole) return button;
-  return nullptr;
+ReportBox* AsReport(QDialog* box) {
+  auto* report = qobject_cast<ReportBox*>(box);
+  if (report == nullptr) qFatal("a report box was expected");
+  return report;
 }
 
-void OpenDetails(QMessageBox* box) {
-  QTest::mouseClick(DetailsButton(box), Qt::LeftButton);
+void OpenDetails(QDialog* box) {
+  QTest::mouseClick(AsReport(box)->DetailsButton(), Qt::LeftButton);
 }
+
+// The README's grid: the report is 18 and 12, the best whole-unit plan 19 and 12.
+const std::vector<std::vector<std::string>> kReadmeGrid = {{"3", "25", "50", "40"},
+                                                           {"5", "50", "20", "25"}};
+const QString kReadmeLine = QString::fromUtf8(
+    "Выгоднее выпускать: №\u00A01 — 19\u00A0шт., №\u00A02 — 12\u00A0шт.; прибыль 117,00, на "
+    "3,00 больше.");
 
 void Type(QWidget* widget, const QString& keys) {
   for (QChar c : keys) QTest::keyClick(widget, c.toLatin1());
@@ -98,7 +110,7 @@ class WindowTest : public QObject {
     QCOMPARE(int(solver::ProductCount), n);
   }
 
-  void FillGrid(const std::vector<std::vector<const char*>>& products) {
+  void FillGrid(const std::vector<std::vector<std::string>>& products) {
     for (std::size_t i = 1; i <= products.size(); ++i) {
       for (int j = 1; j <= 3; ++j) CellEdits[i][j]->SetText(products[i - 1][j - 1]);
       CellEdits[i][3 + i]->SetText(products[i - 1][3]);
@@ -343,33 +355,107 @@ class WindowTest : public QObject {
 
   void reportBoxExplainsThePlanInItsDetails() {
     EnterCount(2);
-    FillGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+    FillGrid(kReadmeGrid);
     BoxWatcher watcher;
     watcher.on_box = OpenDetails;
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{1});
     QCOMPARE(watcher.boxes[0].text, QString("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n"));
     QVERIFY(watcher.boxes[0].ok_has_focus);
+    QCOMPARE(watcher.boxes[0].line, kReadmeLine);
+    const QString nbsp = QString(QChar(0x00A0));
     QCOMPARE(watcher.boxes[0].details,
              QString("Прибыль плана: 114,00\n"
                      "Наибольшая прибыль при дробных количествах: 118,75\n"
-                     "Цеха (загрузка и резерв мощности при этом плане, теневая цена одного "
-                     "процента мощности):\n"
-                     "  Штамповка: загрузка 96,00 %, резерв 4,00 %, теневая цена 0,31 - "
+                     "\n"
+                     "Изделие   По плану   Лучший целый   Пределы прибыли за шт.\n"
+                     "№_1         18_шт.         19_шт.   от 2,00 до 10,00\n"
+                     "№_2         12_шт.         12_шт.   от 1,50 до 7,50\n"
+                     "\n"
+                     "Цех         Загрузка    Резерв   Теневая цена   Пределы мощности\n"
+                     "Штамповка    96,00_%    4,00_%           0,31   от 40,00_% до 168,00_% — "
                      "ограничивает план\n"
-                     "  Отделка: загрузка 96,00 %, резерв 4,00 %, теневая цена 0,88 - "
+                     "Отделка      96,00_%    4,00_%           0,88   от 50,00_% до 150,00_% — "
                      "ограничивает план\n"
-                     "  Сборка 1: загрузка 45,00 %, резерв 55,00 %, теневая цена 0,00\n"
-                     "  Сборка 2: загрузка 48,00 %, резерв 52,00 %, теневая цена 0,00\n"
-                     "Пределы, в которых базис дробного оптимума не меняется (прочие данные те "
-                     "же):\n"
-                     "  прибыль изделия 1: от 2,00 до 10,00\n"
-                     "  прибыль изделия 2: от 1,50 до 7,50\n"
-                     "  мощность, Штамповка: от 40,00 % до 168,00 %\n"
-                     "  мощность, Отделка: от 50,00 % до 150,00 %\n"
-                     "  мощность, Сборка 1: от 46,88 %\n"
-                     "  мощность, Сборка 2: от 50,00 %\n"
-                     "Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше)\n"));
+                     "Сборка 1     45,00_%   55,00_%           0,00   от 46,88_%\n"
+                     "Сборка 2     48,00_%   52,00_%           0,00   от 50,00_%\n"
+                     "\n"
+                     "Теневая цена — на сколько выросла бы наибольшая прибыль, будь у цеха ещё "
+                     "один процент мощности.\n"
+                     "Пределы — в них можно менять одно число, оставив прочие: пока прибыль за шт. "
+                     "в своих пределах,\n"
+                     "дробный план тот же; пока мощность в своих, те же теневые цены.\n"
+                     "\n"
+                     "Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше).\n")
+                 .replace("_", nbsp));
+    // A number and its unit never apart: no ordinary space between them.
+    QVERIFY(!watcher.boxes[0].details.contains(QRegularExpression("[0-9] (шт|%)")));
+  }
+
+  // The line to act on appears exactly when a whole-unit plan earns more or the report's plan
+  // does not fit, and is absent when the report's plan is the best and after "2".
+  void lineToActOnAppearsExactlyWhenItShould_data() {
+    QTest::addColumn<int>("products");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("better") << 2 << QStringList{"3", "25", "50", "40", "5", "50", "20", "25"}
+                            << kReadmeLine;
+    QTest::newRow("does not fit")
+        << 3 << QStringList{"-2", "0", "1", "19", "7", "13", "19", "0", "4", "-1", "9", "-17"}
+        << QString::fromUtf8(
+               "План выше перегружает цеха. Умещается в их мощности: №\u00A01 — 0\u00A0шт., "
+               "№\u00A02 — 16\u00A0шт., №\u00A03 — 1\u00A0шт.; прибыль 116,00, на 10,00 "
+               "меньше.");
+    QTest::newRow("best already") << 1 << QStringList{"3", "50", "0", "20"} << QString();
+    QTest::newRow("unbounded") << 2 << QStringList{"5", "50", "0", "20", "1", "0", "0", "0"}
+                               << QString();
+  }
+
+  void lineToActOnAppearsExactlyWhenItShould() {
+    QFETCH(int, products);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, line);
+    EnterCount(products);
+    std::vector<std::vector<std::string>> grid(products);
+    for (int i = 0; i < cells.size(); ++i) grid[i / 4].push_back(cells[i].toStdString());
+    FillGrid(grid);
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!watcher.boxes.empty());
+    for (const BoxWatcher::Box& box : watcher.boxes) {
+      if (box.text == "2") QCOMPARE(box.line, QString());
+    }
+    QCOMPARE(watcher.boxes.back().line, line);
+  }
+
+  void detailsAreReachedByTabAndScrolledByPageDown() {
+    EnterCount(10);
+    std::vector<std::vector<std::string>> grid;
+    for (int i = 0; i < 10; ++i) grid.push_back({std::to_string(10 + i), "300", "250", "40"});
+    FillGrid(grid);
+    BoxWatcher watcher;
+    watcher.on_box = [](QDialog* box) {
+      ReportBox* report = AsReport(box);
+      OpenDetails(box);
+      QVERIFY(report->DetailsView()->isVisible());
+      // A short box, so that the text must scroll.
+      report->resize(report->width(), report->minimumHeight());
+      QTest::qWait(20);
+      QWidget* focus = report->focusWidget();
+      for (int k = 0; k < 4 && focus != report->DetailsView(); ++k) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = report->focusWidget();
+      }
+      QCOMPARE(focus, static_cast<QWidget*>(report->DetailsView()));
+      QScrollBar* bar = report->DetailsView()->verticalScrollBar();
+      QVERIFY(bar->maximum() > 0);
+      const int before = bar->value();
+      QTest::keyClick(report->DetailsView(), Qt::Key_PageDown);
+      QVERIFY2(bar->value() > before, qPrintable(QString::number(bar->value())));
+      QVERIFY(report->DetailsView()->isReadOnly());
+    };
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
   }
 
   void unboundedBoxNamesTheProductsThatGrow() {
@@ -390,28 +476,29 @@ class WindowTest : public QObject {
              qPrintable(QString::number(watcher.boxes[0].width)));
   }
 
-  void ctrlCCopiesTheBoxWithItsDetails() {
+  void ctrlCCopiesTheTextTheLineAndTheDetails() {
     EnterCount(2);
-    FillGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+    FillGrid(kReadmeGrid);
     QApplication::clipboard()->clear();
     BoxWatcher watcher;
-    watcher.on_box = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); };
+    watcher.on_box = [](QDialog* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); };
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{1});
     const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n" + kReadmeLine +
+                               "\n\nПрибыль плана: 114,00\n"),
+             qPrintable(copied));
     QVERIFY2(
-        copied.startsWith("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n\nПрибыль плана: 114,00\n"),
-        qPrintable(copied));
-    QVERIFY2(
-        copied.endsWith("Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше)\n"),
+        copied.endsWith("Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше).\n"),
         qPrintable(copied));
   }
 
   void detailsThatFailShowTheirErrorInPlace() {
     BoxWatcher watcher;
     watcher.on_box = OpenDetails;
-    ShowMessage("Изделий №1 : 1 шт.", []() -> std::string { throw platform::EOverflow(); });
+    ShowReport("Изделий №1 : 1 шт.", []() -> ReportContent { throw platform::EOverflow(); });
     QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].line, QString());
     QCOMPARE(watcher.boxes[0].details,
              QString("Подробности составить не удалось: Floating point overflow."));
   }

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+#include "qt/report_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "qt/application.h"
+
+namespace {
+
+// Line ends are CR LF in the program's texts; Qt wants bare line feeds.
+QString Shown(std::string_view text) {
+  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+const char kShowDetails[] = "Показать подробности…";
+const char kHideDetails[] = "Скрыть подробности";
+constexpr int kDetailLines = 24;
+
+}  // namespace
+
+ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      text_(new QLabel(Shown(text), this)),
+      line_(new QLabel(Shown(content.line), this)),
+      details_(new QPlainTextEdit(Shown(content.details), this)),
+      details_text_(Shown(content.details)),
+      details_button_(new QPushButton(QString::fromUtf8(kShowDetails), this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)) {
+  setWindowTitle(Application->Title());
+  setModal(true);
+  // Cell texts appear in messages: never read them as markup.
+  for (QLabel* label : {text_, line_}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  line_->setWordWrap(true);
+  line_->setVisible(!content.line.empty());
+  line_->setAccessibleName(QStringLiteral("План к исполнению"));
+  QFont bold = line_->font();
+  bold.setBold(true);
+  line_->setFont(bold);
+
+  details_->setReadOnly(true);
+  details_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  details_->setFocusPolicy(Qt::StrongFocus);
+  details_->setTabChangesFocus(true);
+  // The tables are aligned by characters; a line never breaks, it scrolls.
+  details_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  details_->setAccessibleName(QStringLiteral("Подробности"));
+  details_->installEventFilter(this);
+  details_->hide();
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(details_button_, QDialogButtonBox::ActionRole);
+  buttons->addButton(ok_, QDialogButtonBox::AcceptRole);
+  details_button_->setAutoDefault(false);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(details_button_, &QPushButton::clicked, this, [this] { ToggleDetails(); });
+  details_button_->setVisible(!content.details.empty());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addWidget(line_);
+  layout->addWidget(details_, 1);
+  layout->addWidget(buttons);
+  setTabOrder(ok_, details_button_);
+  setTabOrder(details_button_, details_);
+  ok_->setFocus();
+}
+
+QString ReportBox::Text() const {
+  return text_->text();
+}
+
+QString ReportBox::Line() const {
+  return line_->text();
+}
+
+QString ReportBox::Details() const {
+  return details_text_;
+}
+
+QAbstractButton* ReportBox::OkButton() const {
+  return ok_;
+}
+
+QAbstractButton* ReportBox::DetailsButton() const {
+  return details_button_;
+}
+
+bool ReportBox::DetailsShown() const {
+  return details_->isVisible();
+}
+
+QString ReportBox::CopiedText() const {
+  QString copied = Text();
+  if (!Line().isEmpty()) copied += Line() + QStringLiteral("\n");
+  if (!Details().isEmpty()) copied += QStringLiteral("\n") + Details();
+  return copied;
+}
+
+void ReportBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QApplication::clipboard()->setText(CopiedText());
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// In the details, Ctrl+C copies what is selected there, and with nothing selected the whole box.
+bool ReportBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == details_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) && !details_->textCursor().hasSelection()) {
+      QApplication::clipboard()->setText(CopiedText());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ReportBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!DetailsShown()) setFixedSize(sizeHint());
+  FitToScreen(!placed_);
+  placed_ = true;
+}
+
+void ReportBox::ToggleDetails() {
+  const bool show = !DetailsShown();
+  details_->setVisible(show);
+  details_button_->setText(QString::fromUtf8(show ? kHideDetails : kShowDetails));
+  if (!show) {
+    showNormal();
+    setFixedSize(sizeHint());
+    FitToScreen(false);
+    return;
+  }
+  setSizeGripEnabled(true);
+  setMinimumSize(sizeHint().boundedTo(QSize(320, 240)));
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // Room for the widest line and 24 lines, as far as the screen allows; the rest scrolls.
+  const QFontMetrics metrics(details_->font());
+  int widest = 0;
+  for (QTextBlock block = details_->document()->begin(); block.isValid(); block = block.next())
+    widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+  const int frame = 2 * details_->frameWidth() +
+                    2 * static_cast<int>(details_->document()->documentMargin()) +
+                    details_->verticalScrollBar()->sizeHint().width();
+  const QSize wanted(std::max(width(), widest + frame + 2 * layout()->contentsMargins().left()),
+                     height() + kDetailLines * metrics.lineSpacing() + frame);
+  resize(wanted);
+  FitToScreen(false);
+}
+
+void ReportBox::FitToScreen(bool centre) {
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QSize room(available.width() - frame.left() - frame.right(),
+                   available.height() - frame.top() - frame.bottom());
+  if (DetailsShown() && (width() > room.width() || height() > room.height())) {
+    resize(size().boundedTo(room));
+  }
+  QRect placed = frameGeometry();
+  if (centre) placed.moveCenter(available.center());
+  placed.moveRight(std::min(placed.right(), available.right()));
+  placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+  placed.moveLeft(std::max(placed.left(), available.left()));
+  placed.moveTop(std::max(placed.top(), available.top()));
+  move(placed.topLeft());
+}
+
+void ShowReport(std::string_view text, const std::function<ReportContent()>& compute) {
+  ReportContent content;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    content = compute();
+  } catch (const std::exception& error) {
+    content = {{}, "Подробности составить не удалось: " + TApplication::ExceptionText(error)};
+  }
+  QApplication::restoreOverrideCursor();
+  ReportBox box(text, content);
+  box.exec();
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAbstractButton;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// What a report box says below its text: a line to act on (empty for none), always in view, and
+// the details, inline below it once asked for.
+struct ReportContent {
+  std::string line;
+  std::string details;
+};
+
+// The modal box of a report: its text, the line, and details that show in the same box. With
+// them shown the box can be resized and maximised, opens with room for at least 24 lines of
+// them where the screen has it, never reaches past the screen, and scrolls them inside. The
+// details are a read-only text that Tab reaches, the keys scroll and a screen reader reads.
+// Ctrl+C copies the text, the line and the details, in that order. OK, the default, has the
+// focus; Enter and Escape press it.
+class ReportBox final : public QDialog {
+  Q_OBJECT
+
+ public:
+  ReportBox(std::string_view text, const ReportContent& content, QWidget* parent = nullptr);
+
+  QString Text() const;
+  QString Line() const;
+  QString Details() const;
+  QAbstractButton* OkButton() const;
+  QAbstractButton* DetailsButton() const;
+  QPlainTextEdit* DetailsView() const { return details_; }
+  bool DetailsShown() const;
+  // Everything, as Ctrl+C copies it.
+  QString CopiedText() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ToggleDetails();
+  // Within the screen's available area, frame included: smaller where it must be, moved onto it,
+  // centred on the screen when first shown.
+  void FitToScreen(bool centre);
+
+  QLabel* text_;
+  QLabel* line_;
+  QPlainTextEdit* details_;
+  // As given: the view's own plain text turns no-break spaces into spaces.
+  QString details_text_;
+  QPushButton* details_button_;
+  QPushButton* ok_;
+  bool placed_ = false;
+};
+
+// Shows the report box and returns once it is closed. content is computed first, under a wait
+// cursor; where it fails, the details say why and the line stays empty.
+void ShowReport(std::string_view text, const std::function<ReportContent()>& content);
