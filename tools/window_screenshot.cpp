@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "qt/application.h"
+#include "qt/report_box.h"
 #include "window/Unit1.h"
 
 int main(int argc, char** argv) {
@@ -37,13 +38,12 @@ int main(int argc, char** argv) {
     const QString box_file = QString::fromLocal8Bit(argv[2]);
     bool box_saved = false;
     QTimer::singleShot(100, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      auto* box = qobject_cast<ReportBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
-      for (QAbstractButton* button : box->buttons())
-        if (box->buttonRole(button) == QMessageBox::ActionRole) button->click();
+      box->DetailsButton()->click();
       QTest::qWait(100);
       box_saved = box->grab().save(box_file);
-      box->button(QMessageBox::Ok)->click();
+      box->OkButton()->click();
     });
     Form1->Button1->click();
     saved = saved && box_saved;

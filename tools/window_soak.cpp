@@ -18,6 +18,7 @@
 #include <string>
 
 #include "qt/application.h"
+#include "qt/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
 
@@ -30,17 +31,20 @@ class BoxCloser : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
     auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box != nullptr && event->type() == QEvent::Show) {
-      if (box->icon() == QMessageBox::Critical) {
-        ++errors;
-      } else if (box->text() == QStringLiteral("2")) {
-        ++unbounded;
-      } else {
-        ++reports;
-      }
-      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Enter); });
+    auto* report = qobject_cast<ReportBox*>(watched);
+    if (box == nullptr && report == nullptr) return false;
+    const QString text = box != nullptr ? box->text() : report->Text();
+    if (box != nullptr && box->icon() == QMessageBox::Critical) {
+      ++errors;
+    } else if (text == QStringLiteral("2")) {
+      ++unbounded;
+    } else {
+      ++reports;
     }
+    auto* dialog = static_cast<QWidget*>(watched);
+    QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Enter); });
     return false;
   }
 };

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -139,7 +140,6 @@ bool ReportBox::eventFilter(QObject* watched, QEvent* event) {
 
 void ReportBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!DetailsShown()) setFixedSize(sizeHint());
   FitToScreen(!placed_);
   placed_ = true;
 }
@@ -150,13 +150,10 @@ void ReportBox::ToggleDetails() {
   details_button_->setText(QString::fromUtf8(show ? kHideDetails : kShowDetails));
   if (!show) {
     showNormal();
-    setFixedSize(sizeHint());
+    resize(sizeHint());
     FitToScreen(false);
     return;
   }
-  setSizeGripEnabled(true);
-  setMinimumSize(sizeHint().boundedTo(QSize(320, 240)));
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // Room for the widest line and 24 lines, as far as the screen allows; the rest scrolls.
   const QFontMetrics metrics(details_->font());
   int widest = 0;
@@ -169,6 +166,10 @@ void ReportBox::ToggleDetails() {
                      height() + kDetailLines * metrics.lineSpacing() + frame);
   resize(wanted);
   FitToScreen(false);
+  // Once more when the layout and the window manager have had their say.
+  QTimer::singleShot(0, this, [this] {
+    if (DetailsShown() && !isMaximized()) FitToScreen(false);
+  });
 }
 
 void ReportBox::FitToScreen(bool centre) {
@@ -176,9 +177,13 @@ void ReportBox::FitToScreen(bool centre) {
       this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect available = screen->availableGeometry();
-  const QMargins frame(
-      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  // The manager's borders are whole device pixels; scaled to logical ones they may come out a
+  // pixel short on each edge, which the room and the placing leave for.
+  const int slack = devicePixelRatioF() > 1.0 ? 1 : 0;
+  const QMargins frame(geometry().left() - frameGeometry().left() + slack,
+                       geometry().top() - frameGeometry().top() + slack,
+                       frameGeometry().right() - geometry().right() + slack,
+                       frameGeometry().bottom() - geometry().bottom() + slack);
   const QSize room(available.width() - frame.left() - frame.right(),
                    available.height() - frame.top() - frame.bottom());
   if (DetailsShown() && (width() > room.width() || height() > room.height())) {
@@ -186,10 +191,11 @@ void ReportBox::FitToScreen(bool centre) {
   }
   QRect placed = frameGeometry();
   if (centre) placed.moveCenter(available.center());
-  placed.moveRight(std::min(placed.right(), available.right()));
-  placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-  placed.moveLeft(std::max(placed.left(), available.left()));
-  placed.moveTop(std::max(placed.top(), available.top()));
+  const QRect inside = available.adjusted(0, 0, -2 * slack, -2 * slack);
+  placed.moveRight(std::min(placed.right(), inside.right()));
+  placed.moveBottom(std::min(placed.bottom(), inside.bottom()));
+  placed.moveLeft(std::max(placed.left(), inside.left()));
+  placed.moveTop(std::max(placed.top(), inside.top()));
   move(placed.topLeft());
 }
 

@@ -19,10 +19,11 @@ struct ReportContent {
   std::string details;
 };
 
-// The modal box of a report: its text, the line, and details that show in the same box. With
-// them shown the box can be resized and maximised, opens with room for at least 24 lines of
-// them where the screen has it, never reaches past the screen, and scrolls them inside. The
-// details are a read-only text that Tab reaches, the keys scroll and a screen reader reads.
+// The modal box of a report: its text, the line, and details that show in the same box. It can
+// be resized and maximised (resizable from the start, so that a window manager frames it the same
+// way before and after the details open); with them shown it opens with room for at least 24
+// lines of them where the screen has it, never reaches past the screen, and scrolls them inside.
+// The details are a read-only text that Tab reaches, the keys scroll and a screen reader reads.
 // Ctrl+C copies the text, the line and the details, in that order. OK, the default, has the
 // focus; Enter and Escape press it.
 class ReportBox final : public QDialog {

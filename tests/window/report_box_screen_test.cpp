@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The report box with its details open under a real window manager (openbox, on Xvfb): it lies
+// within the screen at any scale, and the manager lets the user resize and maximise it. Run with
+// QT_SCALE_FACTOR=2 and 1 on a 1366 x 768 screen; exits 0 when every check holds.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+#include <string>
+
+#include "certified/solve_run.h"
+#include "exact/whole_quantities.h"
+#include "planner/explanation_text.h"
+#include "planner/plan_explanation.h"
+#include "qt/application.h"
+#include "qt/report_box.h"
+#include "runtime/decimal_separator.h"
+#include "support/text_grid.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool holds, const std::string& what) {
+  std::printf("%s: %s\n", holds ? "ok" : "FAILED", what.c_str());
+  failures += !holds;
+}
+
+std::string Describe(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height());
+}
+
+// What the window manager allows on the box, as it tells every client.
+QString AllowedActions(const QWidget& box) {
+  QProcess xprop;
+  xprop.start("xprop", {"-id", QString::number(box.winId()), "_NET_WM_ALLOWED_ACTIONS"});
+  xprop.waitForFinished(5000);
+  return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+QString XWinInfo(const QStringList& arguments) {
+  QProcess xwininfo;
+  xwininfo.start("xwininfo", arguments);
+  xwininfo.waitForFinished(5000);
+  return QString::fromUtf8(xwininfo.readAllStandardOutput());
+}
+
+// The box's frame as the X server has it, in device pixels: the window the manager put the box
+// in, just below the root. (Qt's own frame geometry at a fractional scale carries the rounding
+// of the manager's borders.)
+QRect DeviceFrame(const QWidget& box) {
+  QString window = QString::number(box.winId());
+  for (;;) {
+    const QString tree = XWinInfo({"-tree", "-id", window});
+    const QString root = tree.section("Root window id: ", 1).section(' ', 0, 0);
+    const QString parent = tree.section("Parent window id: ", 1).section(' ', 0, 0);
+    if (parent.isEmpty() || parent == root) break;
+    window = parent;
+  }
+  const QString info = XWinInfo({"-id", window});
+  const auto value = [&info](const char* key) {
+    return info.section(QLatin1String(key), 1).section('\n', 0, 0).trimmed().toInt();
+  };
+  return QRect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+               value("Height:"));
+}
+
+// The ten-product explanation: the longest details there are.
+ReportContent TenProducts() {
+  platform::SetDecimalSeparator(',');
+  testing_support::TextGrid grid(10);
+  for (int i = 1; i <= 10; ++i) {
+    grid.Set(i, 1, std::to_string(10 + 7 * i));
+    grid.Set(i, 2, std::to_string(200 + 37 * i));
+    grid.Set(i, 3, std::to_string(150 + 53 * i));
+    grid.Set(i, 3 + i, std::to_string(40 + 3 * i));
+  }
+  testing_support::RecordedMessages messages;
+  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
+  const planner::PlanExplanation e =
+      planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
+  return {planner::PlanToAct(e, ','), planner::ExplanationText(e, ',')};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TApplication application;
+  application.Initialize(argc, argv);
+  const ReportContent content = TenProducts();
+  ReportBox box("Изделий №1 : 1 шт.\r\n", content);
+  box.show();
+  QTest::qWait(300);
+  const QRect screen = box.screen()->availableGeometry();
+  const qreal ratio = box.devicePixelRatioF();
+  const QRect device_screen(QPoint(qRound(screen.x() * ratio), qRound(screen.y() * ratio)),
+                            QSize(qRound(screen.width() * ratio), qRound(screen.height() * ratio)));
+  std::printf("screen %s, scale %s\n", Describe(screen).c_str(),
+              qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR")));
+  Check(screen.contains(box.geometry()), "the box without its details is on the screen");
+
+  box.DetailsButton()->click();
+  QTest::qWait(500);
+  const QRect open = DeviceFrame(box);
+  Check(device_screen.contains(open), "with its details open the box " + Describe(open) +
+                                          " lies within the screen " + Describe(device_screen));
+  Check(box.DetailsView()->isVisible() && box.DetailsView()->height() > 0,
+        "the details are in view");
+  const int lines = box.DetailsView()->viewport()->height() /
+                    QFontMetrics(box.DetailsView()->font()).lineSpacing();
+  if (screen.height() >= 600) Check(lines >= 24, std::to_string(lines) + " lines in view");
+  const QString actions = AllowedActions(box);
+  Check(actions.contains("_NET_WM_ACTION_RESIZE"), "the window manager lets the user resize it");
+  Check(actions.contains("_NET_WM_ACTION_MAXIMIZE_VERT"),
+        "the window manager lets the user maximise it");
+
+  box.showMaximized();
+  QTest::qWait(500);
+  const QRect maximised = DeviceFrame(box);
+  Check(
+      box.isMaximized() && device_screen.contains(maximised) && maximised.height() >= open.height(),
+      "maximised " + Describe(maximised) + ", within the screen");
+  box.showNormal();
+  QTest::qWait(300);
+  Check(device_screen.contains(DeviceFrame(box)), "restored within the screen");
+  box.close();
+  application.Finalize();
+  return failures == 0 ? 0 : 1;
+}
