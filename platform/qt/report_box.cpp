@@ -52,7 +52,7 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   }
   line_->setWordWrap(true);
   line_->setVisible(!content.line.empty());
-  line_->setAccessibleName(QStringLiteral("План к исполнению"));
+  line_->setAccessibleDescription(QStringLiteral("План к исполнению"));
   QFont bold = line_->font();
   bold.setBold(true);
   line_->setFont(bold);

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """What a screen reader finds in the window, over AT-SPI as Orca sees it: the count field's and
 the cells' names, closed cells not focusable, the caption announced when the grid replaces the
-count field, and the report box's text. Run inside a private D-Bus session; it starts its own
+count field, the report box's text, its line to act on and its details. Run inside a private D-Bus session; it starts its own
 X server on a display number the server picks itself:
     dbus-run-session -- python3 atspi_check.py PRODPLAN"""
 import os
@@ -125,6 +125,26 @@ def main():
                         return [label]
             return None
         check(bool(wait_for(report_label, "the report box's text")), "the report box's text is readable")
+
+        # The details: a named, focusable, read-only text that a screen reader reads.
+        dialog = (descendants(app, pyatspi.ROLE_DIALOG) + descendants(app, pyatspi.ROLE_ALERT))[0]
+        line = [l for l in descendants(dialog, pyatspi.ROLE_LABEL)
+                if l.name.startswith("Выгоднее выпускать")]
+        check(bool(line) and "19" in line[0].name, "the line to act on is readable")
+        show = [b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)
+                if b.name.startswith("Показать подробности")][0]
+        show.queryAction().doAction(0)
+
+        def details():
+            found = [t for t in descendants(dialog, pyatspi.ROLE_TEXT) if t.name == "Подробности"]
+            return found if found and found[0].getState().contains(pyatspi.STATE_SHOWING) else None
+        text = wait_for(details, "the details")[0]
+        state = text.getState()
+        check(state.contains(pyatspi.STATE_FOCUSABLE), "the details are focusable")
+        check(not state.contains(pyatspi.STATE_EDITABLE), "the details are read-only")
+        content = text.queryText().getText(0, -1)
+        check(content.startswith("Прибыль плана: 114"),
+              "the details are readable: %r" % content[:40])
     finally:
         window.kill()
         os.killpg(bus.pid, 9)
