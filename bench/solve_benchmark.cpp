@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "solver/tableau_setup.h"
 #include "support/glpk_exact_reference.h"
 #include "support/glpk_reference.h"
+#include "support/random_grid.h"
 #include "support/text_grid.h"
 #include "support/tied_grid.h"
 
@@ -209,6 +213,48 @@ void BM_DetailsTextTied(benchmark::State& state) {
   DetailsText(state, TextGrid(testing_support::TiedRatioGrid()));
 }
 BENCHMARK(BM_DetailsTextTied);
+
+// From the press to the report box's texts, as the window does it before the box shows: the
+// solve run, the explanation with the best whole-unit plan's search, the line and the details.
+std::size_t ReportBoxTexts(TextGrid& grid) {
+  NoMessages none;
+  const certified::SolveRunResult run = certified::SolveRun(grid, none);
+  if (run.plan.exact.unbounded) return 0;
+  const planner::PlanExplanation e =
+      planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
+  return planner::PlanToAct(e, ',').size() + planner::ExplanationText(e, ',').size();
+}
+
+void BM_ReportBoxText(benchmark::State& state) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(TenProductGrid());
+  for (auto _ : state) benchmark::DoNotOptimize(ReportBoxTexts(grid));
+}
+BENCHMARK(BM_ReportBoxText)->Unit(benchmark::kMicrosecond);
+
+// The same over 200 seeded realistic grids of 1 to 10 products (a fixed seed): each iteration
+// takes all of them; the counters give the median and the slowest grid.
+void BM_ReportBoxTextRealistic(benchmark::State& state) {
+  platform::SetDecimalSeparator(',');
+  std::mt19937_64 random(20261221);
+  std::vector<TextGrid> grids;
+  for (int k = 0; k < 200; ++k) {
+    grids.push_back(testing_support::TextsOf(
+        testing_support::RealisticGrid(random, 1 + static_cast<int>(random() % 10))));
+  }
+  std::vector<double> seconds(grids.size());
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(ReportBoxTexts(grids[k]));
+      seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
+  state.counters["slowest_ms"] = seconds.back() * 1e3;
+}
+BENCHMARK(BM_ReportBoxTextRealistic)->Unit(benchmark::kMillisecond);
 
 void BM_BestWholePlanTied(benchmark::State& state) {
   platform::SetDecimalSeparator(',');

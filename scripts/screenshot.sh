@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Renders the window with a filled grid on Qt's offscreen platform into docs/screenshot.png, and
-# the report box with its details open into docs/report-details.png.
+# Renders the window with a filled grid into docs/screenshot.png, and the report box with its
+# details open into docs/report-details.png: on Xvfb with openbox managing the windows, under
+# ru_RU (a locale built for the run), as a user of the program sees them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh" run dev
 BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=ON > /dev/null
-# Russian, so that Qt's own details button reads as the user sees it.
-LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen "$build/tools/prodplan-screenshot" \
-  "$root/docs/screenshot.png" "$root/docs/report-details.png"
+locales="$(mktemp -d)"
+trap 'rm -rf "$locales"' EXIT
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
+LOCPATH="$locales" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$root/tests/window/with_openbox.sh" \
+  "$build/tools/prodplan-screenshot" "$root/docs/screenshot.png" "$root/docs/report-details.png"
 echo "wrote $root/docs/screenshot.png and $root/docs/report-details.png"

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Renders the main window with a filled three-product grid into a PNG, on any Qt platform
-// (offscreen included), and with a second file the report box with its details open.
+// (offscreen included), and with a second file the report box with its details open. On a real
+// X server the box is taken from the screen, with its window manager's frame.
 // Usage: prodplan-screenshot OUTPUT.png [BOX.png]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -26,8 +28,9 @@ int main(int argc, char** argv) {
   Form1->show();
   Form1->Edit1->SetText("3");
   Form1->Button1->click();
+  // A grid whose best whole-unit plan earns more than the report's, so that the box has a line.
   const char* figures[3][4] = {
-      {"30", "250", "400", "90"}, {"45", "180", "300", "70"}, {"20", "500", "250", "120"}};
+      {"12,5", "400", "600", "300"}, {"18", "250", "500", "200"}, {"9,75", "800", "300", "400"}};
   for (int i = 1; i <= 3; ++i) {
     for (int j = 0; j < 3; ++j) CellEdits[i][j + 1]->SetText(figures[i - 1][j]);
     CellEdits[i][3 + i]->SetText(figures[i - 1][3]);
@@ -41,8 +44,13 @@ int main(int argc, char** argv) {
       auto* box = qobject_cast<ReportBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
       box->DetailsButton()->click();
-      QTest::qWait(100);
-      box_saved = box->grab().save(box_file);
+      QTest::qWait(500);
+      const QRect frame = box->frameGeometry();
+      const QPixmap shot =
+          QGuiApplication::platformName() == QLatin1String("xcb")
+              ? box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+              : box->grab();
+      box_saved = shot.save(box_file);
       box->OkButton()->click();
     });
     Form1->Button1->click();
