@@ -7,27 +7,16 @@
 
 namespace solver {
 
-namespace {
-
-// The cell being read: a failure leaves the reading at once, with this naming the culprit.
-CellPosition g_cell_being_read;
-
-}  // namespace
-
-CellPosition FailedCell() {
-  return g_cell_being_read;
-}
-
 void S4itivanie(CellTextSource& cells) {
   for (int i = 1; i <= ProductCount; ++i) {
     for (int j = 1; j <= GridRowCount(); ++j) {
-      g_cell_being_read = {i, j};
+      NoteCellInHand({i, j});
       const std::string_view text = cells.CellText(i, j);
       CellValues[i][j] =
           text == kClosedCellText ? 0.0 : platform::StoreDouble(platform::StrToFloat(text));
     }
   }
-  g_cell_being_read = {};
+  ForgetCellInHand();
 }
 
 }  // namespace solver

@@ -759,9 +759,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "point value.\n"},
         LocationCase{"OverflowInTheConversion", "1\n1e999\n0\n0\n",
                      "prodplan-cli: строка 2 (Штамповка), изделие 1: Floating point overflow.\n"},
-        // 100 / 1e-320 leaves the double range in the tableau's setup: no cell is to blame.
+        // 100 / 1e-320 leaves the double range in the tableau's setup: that figure's cell.
         LocationCase{"OverflowInTheSetup", "1\n0\n0\n1e-320\n",
-                     "prodplan-cli: Floating point overflow.\n"}),
+                     "prodplan-cli: строка 4 (Сборка 1), изделие 1: Floating point overflow.\n"}),
     [](const testing::TestParamInfo<LocationCase>& info) { return info.param.name; });
 
 struct NewOptionCase {

@@ -75,9 +75,11 @@ TEST_F(TableauSetup, TinyFigureOverflowsTheCoefficient) {
   TextGrid grid{{"1", minus307, "0", "0"}};
   solver::S4itivanie(grid);
   EXPECT_THROW(solver::Na4alo(), platform::EOverflow);
+  EXPECT_EQ(solver::FailedCell(), (solver::CellPosition{1, 2})) << "the figure's own cell";
   grid.Set(1, 2, minus306);
   ReadAndSetUp(grid);
   EXPECT_EQ(Tableau[1][1], 1e308);
+  EXPECT_EQ(solver::FailedCell(), solver::CellPosition{});
 }
 
 TEST_F(TableauSetup, ASecondRunOwesNothingToTheFirst) {
