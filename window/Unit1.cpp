@@ -7,13 +7,18 @@
 
 #include "certified/shop_names.h"
 #include "certified/solve_run.h"
+#include "qt/application.h"
 #include "qt/label.h"
+#include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
 #include "runtime/integer_conversion.h"
 #include "solver/cell_reading.h"
 #include "solver/iteration.h"
 #include "solver/tableau_setup.h"
 #include "window/Unit1_layout.h"
+#include "window/cell_help.h"
+#include "window/grid_clipboard.h"
 #include "window/solver_seams.h"
 
 TForm1* Form1 = nullptr;
@@ -39,6 +44,18 @@ TLabel* AddCaption(TForm1* form, int left, int top, const std::string& caption) 
   label->SetLeft(left);
   label->SetTop(top);
   label->SetCaption(caption);
+  return label;
+}
+
+// The error box's line that names a failing figure's cell, in the console front end's words.
+std::string CellLine(solver::CellPosition cell) {
+  return "Ячейка: " + certified::CellPlace(cell.product, cell.grid_row) + ".";
+}
+
+// A grid row's caption, with what its figures mean as its tooltip.
+TLabel* AddRowCaption(TForm1* form, int left, int top, int grid_row) {
+  TLabel* label = AddCaption(form, left, top, certified::GridRowCaption(grid_row));
+  label->setToolTip(QString::fromStdString(RowMeaning(grid_row)));
   return label;
 }
 
@@ -69,8 +86,10 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::EdKeyPress(TObject*, QChar& Key) {
-  // The locale's decimal separator too, or a typed "2.5" would silently read as 25.
+  // Deliberately not discarded: a full stop that vanished would turn "12.5" into 125 without a
+  // word. It types the locale's separator, as the keypad's decimal key does.
   const QChar separator(platform::DecimalSeparator());
+  if (Key == QChar('.')) Key = separator;
   if (Key != kBackspace && Key != QChar(',') && Key != separator && Key != QChar('-') &&
       !IsDigit(Key))
     Key = QChar();
@@ -123,12 +142,12 @@ void TForm1::BuildGrid() {
       }
     }
     built.emplace_back(AddCaption(this, 10, 10, "Изделия :"));
-    built.emplace_back(AddCaption(this, 5, 35, certified::GridRowCaption(1)));
-    built.emplace_back(AddCaption(this, 5, 55, certified::ShopCaption(1)));
-    built.emplace_back(AddCaption(this, 5, 75, certified::ShopCaption(2)));
+    built.emplace_back(AddRowCaption(this, 5, 35, 1));
+    built.emplace_back(AddRowCaption(this, 5, 55, 2));
+    built.emplace_back(AddRowCaption(this, 5, 75, 3));
     for (int k = 1; k <= n; ++k) {
       built.emplace_back(AddCaption(this, 45 * k + 30, 10, "№ " + platform::IntToStr(k)));
-      built.emplace_back(AddCaption(this, 5, 20 * k + 75, certified::ShopCaption(2 + k)));
+      built.emplace_back(AddRowCaption(this, 5, 20 * k + 75, 3 + k));
     }
   } catch (...) {
     for (QPointer<QWidget>& control : built) delete control.data();
@@ -138,6 +157,15 @@ void TForm1::BuildGrid() {
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= 3; ++j) OpenCell(CellEdits[i][j]);
   for (int k = 1; k <= n; ++k) OpenCell(CellEdits[k][3 + k]);
+  // Beyond the grid as built: the clipboard and what each figure means, for the open cells.
+  auto* clipboard = new GridClipboard(this);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n + 3; ++j) {
+      if (!solver::IsOpenCell(i, j)) continue;
+      clipboard->Attach(CellEdits[i][j]);
+      ExplainCell(CellEdits[i][j], j);
+    }
+  }
   Button1->OnClick = [this](TObject* s) { ButDalClick(s); };
 }
 
@@ -147,7 +175,17 @@ void TForm1::BuildGrid() {
 void TForm1::ButDalClick(TObject*) {
   CellEditTexts cells;
   MessageBoxOperation box;
-  certified::SolveRun(cells, box);
+  try {
+    certified::SolveRun(cells, box);
+  } catch (const platform::Exception& failure) {
+    // A figure's failure: the error box says which cell, and the cell has the focus after it.
+    const solver::CellPosition cell = solver::FailedCell();
+    if (cell.product == 0) throw;
+    ShowErrorMessage(TApplication::ExceptionText(failure) + "\n" + CellLine(cell));
+    TEdit* edit = CellEdits[cell.product][cell.grid_row];
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  }
 }
 
 void TForm1::S4itivanie() {

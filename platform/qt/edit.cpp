@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "qt/edit.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "qt/form.h"
 #include "runtime/decimal_separator.h"
@@ -31,7 +35,52 @@ void TEdit::SetParent(TForm* parent) {
   parent->AdoptControl(this);
 }
 
+void TEdit::PasteClipboard() {
+  if (!OnPaste) {
+    paste();
+    return;
+  }
+  OnPaste(this, QApplication::clipboard()->text());
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The menu's paste goes the way the key's does.
+  if (QAction* paste_action = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    disconnect(paste_action, &QAction::triggered, nullptr, nullptr);
+    connect(paste_action, &QAction::triggered, this, [this] { PasteClipboard(); });
+  }
+  if (!menu_actions_.empty()) {
+    menu->addSeparator();
+    for (QAction* action : menu_actions_) menu->addAction(action);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+namespace {
+
+bool IsEditShortcut(QKeyEvent* event) {
+  for (const QKeySequence::StandardKey key :
+       {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+        QKeySequence::Undo, QKeySequence::Redo}) {
+    if (event->matches(key)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (standard_shortcuts_ && IsEditShortcut(event)) {
+    if (event->matches(QKeySequence::Paste)) {
+      PasteClipboard();
+    } else if (!(event->matches(QKeySequence::Undo) && OnUndo && OnUndo(this))) {
+      QLineEdit::keyPressEvent(event);
+    }
+    event->accept();
+    return;
+  }
   QString typed = event->text();
   const int key = event->key();
   // Some platforms give Ctrl+letter no text; it still types its control character.

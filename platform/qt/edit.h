@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qt/application.h"
 #include "qt/system_colors.h"
@@ -14,7 +16,10 @@ class TForm;
 // A single-line edit. Every typed character, Ctrl+letter included, goes through OnKeyPress
 // before the edit takes it; a handler that sets the key to the null character discards it.
 // Keys that type nothing (arrows, Home, End, Delete) and pasting from the context menu do not.
-// Focus arriving other than by a mouse click selects the whole text.
+// With standard shortcuts on, the edit's own shortcuts (copy, cut, paste, select all, undo,
+// redo, on Ctrl+letter as on Insert and Delete) work instead of typing their control character;
+// OnPaste and OnUndo, where set, take pasting (by key or menu) and undoing first. Focus arriving
+// other than by a mouse click selects the whole text.
 class TEdit : public QLineEdit {
   Q_OBJECT
 
@@ -45,13 +50,27 @@ class TEdit : public QLineEdit {
 
   std::function<void(TObject*, QChar&)> OnKeyPress;
 
+  void SetStandardShortcuts(bool on) { standard_shortcuts_ = on; }
+  // Given the clipboard's text; the edit takes nothing more.
+  std::function<void(TEdit*, const QString&)> OnPaste;
+  // True when it undid something, so that the edit's own undo stays out.
+  std::function<bool(TEdit*)> OnUndo;
+  // Actions added below the standard ones in the edit's context menu.
+  void AddMenuAction(QAction* action) { menu_actions_.push_back(action); }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Pastes the clipboard's text through OnPaste, or as the edit would.
+  void PasteClipboard();
+
   TColor color_ = clWindow;
+  bool standard_shortcuts_ = false;
+  std::vector<QAction*> menu_actions_;
   // The focus left only for another window or a menu, and comes back to where it was.
   bool focus_parked_ = false;
 };

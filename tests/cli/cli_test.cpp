@@ -796,7 +796,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--format=json"},
                                   "1\n0\n0\n1e-320\n",
                                   1,
-                                  "prodplan-cli: Floating point overflow."},
+                                  "prodplan-cli: строка 4 (Сборка 1), изделие 1: Floating point "
+                                  "overflow."},
                     NewOptionCase{"WriteLpToStandardOutputWithJson",
                                   {"--format=json", "--write-lp", "-"},
                                   "",

@@ -106,6 +106,10 @@ def main():
             check(state.contains(pyatspi.STATE_ENABLED) == open_cell,
                   "%s is %senabled" % (name, "" if open_cell else "not "))
 
+        description = by_name["Штамповка, изделие 1"].description
+        check(description.startswith("Сколько единиц этого изделия цех сделал бы за период"),
+              "a cell says what its figure means: %r" % description)
+
         for name, text in [("Прибыль, изделие 1", "3"), ("Прибыль, изделие 2", "5"),
                            ("Штамповка, изделие 1", "25"), ("Штамповка, изделие 2", "50"),
                            ("Отделка, изделие 1", "50"), ("Отделка, изделие 2", "20"),

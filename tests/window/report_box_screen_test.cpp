@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
   const ReportContent content = TenProducts();
   ReportBox box("Изделий №1 : 1 шт.\r\n", content);
   box.show();
-  QTest::qWait(300);
+  // As a user does, the details are opened once the box stands on the screen in its frame.
+  for (int k = 0; k < 100 && box.frameGeometry() == box.geometry(); ++k) QTest::qWait(50);
+  QTest::qWait(200);
   const QRect screen = box.screen()->availableGeometry();
   const qreal ratio = box.devicePixelRatioF();
   const QRect device_screen(QPoint(qRound(screen.x() * ratio), qRound(screen.y() * ratio)),

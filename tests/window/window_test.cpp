@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/grid_input.h"
 #include "qt/application.h"
 #include "qt/message_box.h"
 #include "qt/report_box.h"
@@ -241,9 +242,9 @@ class WindowTest : public QObject {
     QCOMPARE(cell->selectedText(), QString("0"));
     Type(cell, "-1,5");
     QCOMPARE(cell->text(), QString("-1,5"));
-    Type(cell, ".+a e");
+    Type(cell, "+a e");
     QTest::keyClick(cell, Qt::Key_Return);
-    QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_B, Qt::ControlModifier);  // no shortcut: a control character
     QCOMPARE(cell->text(), QString("-1,5"));
     QTest::keyClick(cell, Qt::Key_Backspace);
     Type(cell, "--,,");
@@ -336,7 +337,8 @@ class WindowTest : public QObject {
     CellEdits[2][2]->SetText("");
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{4});
-    QCOMPARE(watcher.boxes[3].text, QString("'' is not a valid floating point value."));
+    QCOMPARE(watcher.boxes[3].text, QString("'' is not a valid floating point value.\n"
+                                            "Ячейка: строка 2 (Штамповка), изделие 2."));
     QCOMPARE(watcher.boxes[3].icon, QMessageBox::Critical);
     QCOMPARE(CellEdits[2][2]->Text(), std::string(""));
     QCOMPARE(Form1->Caption(), std::string(kGridCaption));
@@ -344,7 +346,8 @@ class WindowTest : public QObject {
     CellEdits[2][2]->SetText("<b>x</b>");
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{5});
-    QCOMPARE(watcher.boxes[4].text, QString("'<b>x</b>' is not a valid floating point value."));
+    QCOMPARE(watcher.boxes[4].text, QString("'<b>x</b>' is not a valid floating point value.\n"
+                                            "Ячейка: строка 2 (Штамповка), изделие 2."));
 
     CellEdits[2][2]->SetText("50");
     CellEdits[1][1]->SetText("0");
@@ -503,6 +506,187 @@ class WindowTest : public QObject {
              QString("Подробности составить не удалось: Floating point overflow."));
   }
 
+  // The edit's own shortcuts work in an open cell; the key filter still discards letters.
+  void shortcutsWorkInOpenCells_data() {
+    QTest::addColumn<QString>("before");  // | marks the selection's start and end
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("clipboard");
+    const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("Ctrl+A then 7") << "12,5" << int(Qt::Key_A) << ctrl << "7"
+                                   << "";
+    QTest::newRow("Ctrl+C") << "1|2,5|" << int(Qt::Key_C) << ctrl << "12,5"
+                            << "2,5";
+    QTest::newRow("Ctrl+Insert") << "1|2,5|" << int(Qt::Key_Insert) << ctrl << "12,5"
+                                 << "2,5";
+    QTest::newRow("Ctrl+X") << "1|2,5|" << int(Qt::Key_X) << ctrl << "1"
+                            << "2,5";
+    QTest::newRow("Shift+Delete") << "1|2,5|" << int(Qt::Key_Delete) << shift << "1"
+                                  << "2,5";
+    QTest::newRow("Ctrl+V") << "1|2|" << int(Qt::Key_V) << ctrl << "1pasted"
+                            << "pasted";
+    QTest::newRow("Shift+Insert") << "1|2|" << int(Qt::Key_Insert) << shift << "1pasted"
+                                  << "pasted";
+    QTest::newRow("Ctrl+Z") << "12,5" << int(Qt::Key_Z) << ctrl << ""
+                            << "";
+    QTest::newRow("Ctrl+Shift+Z") << "12,5" << int(Qt::Key_Z) << (ctrl | shift) << "12,5"
+                                  << "";
+  }
+
+  void shortcutsWorkInOpenCells() {
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(QString, clipboard);
+    EnterCount(1);
+    TEdit* cell = CellEdits[1][1];
+    cell->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(clipboard == "pasted" ? "pasted" : "");
+    const QString plain = QString(before).remove('|');
+    // Typed, so that undo has something to take back.
+    cell->SetText("");
+    Type(cell, plain.toStdString().c_str());
+    QCOMPARE(cell->text(), plain);
+    if (key == Qt::Key_Z && (modifiers & Qt::ShiftModifier))
+      QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);  // something to redo
+    if (before.contains('|')) {
+      const int from = int(before.indexOf('|'));
+      cell->setSelection(from, int(before.lastIndexOf('|')) - from - 1);
+    }
+    QTest::keyClick(cell, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (QString(QTest::currentDataTag()) == "Ctrl+A then 7") QTest::keyClick(cell, '7');
+    QCOMPARE(cell->text(), after);
+    if (!clipboard.isEmpty() && clipboard != "pasted")
+      QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    Type(cell, "ab");
+    QCOMPARE(cell->text(), after);
+  }
+
+  void fullStopBecomesTheSeparatorTypedOrPasted() {
+    EnterCount(1);
+    TEdit* cell = CellEdits[1][1];
+    cell->setFocus(Qt::TabFocusReason);
+    Type(cell, "12.5");
+    QCOMPARE(cell->text(), QString("12,5"));
+    cell->selectAll();
+    QApplication::clipboard()->setText("7.25");
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cell->text(), QString("7,25"));
+  }
+
+  // A block from a spreadsheet laid out as the console front end's file, pasted into product
+  // 1's profit, fills the grid; "-" on a closed cell is how the file marks it.
+  void blockFillsTheGridFromTheCell() {
+    EnterCount(3);
+    const QString block =
+        "12.5\t18\t9,75\r\n400\t250\t800\r\n600\t500\t300\r\n"
+        "300\t-\t-\r\n-\t200\t-\r\n-\t-\t400\r\n";
+    QApplication::clipboard()->setText(block);
+    CellEdits[1][1]->setFocus(Qt::TabFocusReason);
+    BoxWatcher watcher;
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(watcher.boxes.empty());
+    QCOMPARE(CellEdits[1][1]->text(), QString("12,5"));
+    QCOMPARE(CellEdits[3][3]->text(), QString("300"));
+    QCOMPARE(CellEdits[2][5]->text(), QString("200"));
+    QCOMPARE(CellEdits[3][4]->text(), QString("----------"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.back().text,
+             QString("Изделий №1 : 300 шт.\nИзделий №2 : 19 шт.\nИзделий №3 : 138 шт.\n"));
+  }
+
+  void undoTakesBackTheWholeBlock() {
+    EnterCount(2);
+    QApplication::clipboard()->setText("1\t2\n3\t4\n");
+    CellEdits[1][1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(CellEdits[2][2]->text(), QString("4"));
+    QTest::keyClick(CellEdits[2][3], Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) QCOMPARE(CellEdits[i][j]->text(), QString("0"));
+    // After another edit, Ctrl+Z is the cell's own undo again.
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    Type(CellEdits[2][3], "5");
+    QTest::keyClick(CellEdits[2][3], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CellEdits[1][1]->text(), QString("1"));
+  }
+
+  void blockBeyondTheGridSaysWhatWasLeftOut() {
+    EnterCount(2);
+    // Three columns for two products, and a figure on product 1's closed line 2.
+    QApplication::clipboard()->setText("1\t2\t9\n3\t4\n5\t6\n7\t-\n8\t9\n");
+    CellEdits[1][1]->setFocus(Qt::TabFocusReason);
+    BoxWatcher watcher;
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text,
+             QString("Не вставлено значений: 2 (за пределами таблицы: 1, в закрытых ячейках: 1)."));
+    QCOMPARE(CellEdits[2][5]->text(), QString("9"));
+  }
+
+  // A letter in a pasted block fails at the solve, as a typed one would, and the error box
+  // names the cell, which has the focus afterwards with its text selected.
+  void errorNamesItsCellAndFocusesIt() {
+    EnterCount(2);
+    QApplication::clipboard()->setText("3\t5\n25\t5o\n50\t20\n40\t-\n-\t25\n");
+    CellEdits[1][1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    Form1->Button1->setFocus();
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text, QString("'5o' is not a valid floating point value.\n"
+                                            "Ячейка: строка 2 (Штамповка), изделие 2."));
+    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(CellEdits[2][2]));
+    QCOMPARE(CellEdits[2][2]->selectedText(), QString("5o"));
+  }
+
+  // Copied, pasted back and read by the console front end, the grid stays the same.
+  void gridCopiedAndPastedBackIsTheSameGrid() {
+    EnterCount(2);
+    FillGrid({{"3", "25", "50", "40"}, {"5", "50", "20,5", "25"}});
+    CellEdits[1][1]->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(CellEdits[1][1], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, QString("3\t5\n25\t50\n50\t20,5\n40\t-\n-\t25\n"));
+    const cli::GridInput read = cli::ReadGridInput(copied.toStdString());
+    QCOMPARE(read.products, 2);
+    QCOMPARE(read.rows[2][1], std::string("20,5"));
+
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    FillGrid({{"0", "0", "0", "0"}, {"0", "0", "0", "0"}});
+    QApplication::clipboard()->setText(copied);
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{2});
+    QCOMPARE(watcher.boxes[1].text, watcher.boxes[0].text);
+    QCOMPARE(QString::fromStdString(CellEdits[2][3]->Text()), QString("20,5"));
+  }
+
+  void figuresSayWhatTheyMean() {
+    EnterCount(2);
+    TEdit* stamping = CellEdits[1][2];
+    QVERIFY(stamping->toolTip().startsWith("Сколько единиц этого изделия цех сделал бы"));
+    QCOMPARE(stamping->accessibleDescription(), stamping->toolTip());
+    QVERIFY(CellEdits[2][5]->toolTip().contains("сборочная линия"));
+    QVERIFY(CellEdits[1][1]->toolTip().startsWith("Прибыль от одной единицы"));
+    bool caption_explained = false;
+    for (QLabel* label : Captions(Form1))
+      caption_explained = caption_explained ||
+                          (label->text() == "Отделка" && label->toolTip() == stamping->toolTip());
+    QVERIFY(caption_explained);
+    // A text wider than the cell adds itself on a second line.
+    const QString wide = "123456789012345678901234567890";
+    stamping->setText(wide);
+    QCOMPARE(stamping->toolTip().section('\n', 1), wide);
+    stamping->setText("1");
+    QVERIFY(!stamping->toolTip().contains('\n'));
+  }
+
   void keypadDecimalKeyTypesTheLocalesSeparator_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("kept");
@@ -567,10 +751,11 @@ class WindowTest : public QObject {
                                   << "2,5"
                                   << "2,5"
                                   << "Изделий №1 : 2 шт.\n";
+    // A typed full stop is the locale's separator, so that 2.5 never reads as 25.
     QTest::newRow("ru_RU, full stop") << "ru_RU.UTF-8"
                                       << "2.5"
-                                      << "25"
-                                      << "Изделий №1 : 25 шт.\n";
+                                      << "2,5"
+                                      << "Изделий №1 : 2 шт.\n";
   }
 
   void cellsTakeTheLocalesSeparator() {

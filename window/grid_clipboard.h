@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "qt/edit.h"
+#include "qt/form.h"
+
+// Figures to and from the clipboard in the console front end's layout: a line per grid row, a
+// tab between products, "-" for a closed cell, the locale's decimal separator. A pasted text with
+// tabs or line breaks fills the grid from the cell it is pasted into; one without goes into that
+// cell alone. A full stop in it becomes the decimal separator, as a typed one does. Ctrl+Z right
+// after a block, before any other edit, takes the whole block back.
+class GridClipboard : public QObject {
+  Q_OBJECT
+
+ public:
+  // The grid's cells are CellEdits; "Копировать таблицу" (Ctrl+Shift+C) becomes an action of
+  // the form.
+  explicit GridClipboard(TForm* form);
+
+  // Gives the cell this clipboard's paste, undo and menu action.
+  void Attach(TEdit* cell);
+
+  void Paste(TEdit* cell, const QString& text);
+  // True when it took back the last block.
+  bool UndoBlock();
+  // Every cell of the grid in the console front end's layout.
+  static QString GridText();
+
+ private:
+  void CopyGrid();
+  void Forget() { undo_.clear(); }
+
+  QAction* copy_grid_;
+  // The cells the last block changed, with their texts before it.
+  std::vector<std::pair<TEdit*, QString>> undo_;
+};
