@@ -105,12 +105,8 @@ QString GridClipboard::GridText() {
   for (int j = 1; j <= solver::GridRowCount(); ++j) {
     for (int i = 1; i <= solver::ProductCount; ++i) {
       if (i > 1) text += QChar('\t');
-      QString value = QStringLiteral("-");
-      if (solver::IsOpenCell(i, j)) {
-        value = CellEdits[i][j]->text();
-        value.replace(QChar(','), QChar(platform::DecimalSeparator()));
-      }
-      text += WithSeparator(value);
+      // As the cell holds it: typed and pasted figures already have the locale's separator.
+      text += solver::IsOpenCell(i, j) ? CellEdits[i][j]->text() : QStringLiteral("-");
     }
     text += QChar('\n');
   }

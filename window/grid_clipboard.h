@@ -11,7 +11,8 @@
 #include "qt/form.h"
 
 // Figures to and from the clipboard in the console front end's layout: a line per grid row, a
-// tab between products, "-" for a closed cell, the locale's decimal separator. A pasted text with
+// tab between products, "-" for a closed cell, each open cell's text as it stands (with the
+// locale's separator, which typing and pasting put there). A pasted text with
 // tabs or line breaks fills the grid from the cell it is pasted into; one without goes into that
 // cell alone. A full stop in it becomes the decimal separator, as a typed one does. Ctrl+Z right
 // after a block, before any other edit, takes the whole block back.
