@@ -69,29 +69,11 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
 }
 
 template <class T>
-int BoundedLp<T>::PositionOf(int variable) const {
-  for (int p = 0; p < rows; ++p) {
-    if (basis_.basic[p] == variable) return p;
-  }
-  return -1;
-}
-
-template <class T>
 Fraction<T> BoundedLp<T>::Value(int variable) const {
   const int p = PositionOf(variable);
   if (p >= 0) return {z_[p], det_ * bound_scale};
   if (IsSlack(variable)) return {};
   return {BoundOf(variable), bound_scale};
-}
-
-template <class T>
-T BoundedLp<T>::ReducedNumerator(int variable) const {
-  if (IsSlack(variable)) return -y_[variable - products];
-  T d = det_ * c[variable];
-  for (int r = 0; r < rows; ++r) {
-    if (sgn(a[r][variable]) != 0) d -= y_[r] * a[r][variable];
-  }
-  return d;
 }
 
 template <class T>
@@ -112,36 +94,8 @@ Fraction<T> BoundedLp<T>::Objective() const {
 }
 
 template <class T>
-T BoundedLp<T>::AlphaNumerator(int position, int variable) const {
-  T sum = 0;
-  for (int r = 0; r < rows; ++r) {
-    const T column = Column(r, variable);
-    if (sgn(column) != 0) sum += adj_[position][r] * column;
-  }
-  return sum;
-}
-
-template <class T>
 Fraction<T> BoundedLp<T>::Alpha(int position, int variable) const {
   return {AlphaNumerator(position, variable), det_};
-}
-
-template <class T>
-int BoundedLp<T>::Violation(int position, T& amount) const {
-  const int v = basis_.basic[position];
-  const T low = LowerNumerator(v);
-  if (z_[position] < low) {
-    amount = low - z_[position];
-    return -1;
-  }
-  if (!IsSlack(v) && bounded_above[v]) {
-    const T high = upper[v] * det_;
-    if (z_[position] > high) {
-      amount = z_[position] - high;
-      return 1;
-    }
-  }
-  return 0;
 }
 
 template <class T>

@@ -104,6 +104,53 @@ class BoundedLp {
   std::array<T, kMaxRows> y_;                          // the duals times det
 };
 
+// The small reads the pivot rules make in their loops, here so that they inline there.
+template <class T>
+inline int BoundedLp<T>::PositionOf(int variable) const {
+  for (int p = 0; p < rows; ++p) {
+    if (basis_.basic[p] == variable) return p;
+  }
+  return -1;
+}
+
+template <class T>
+inline T BoundedLp<T>::ReducedNumerator(int variable) const {
+  if (IsSlack(variable)) return -y_[variable - products];
+  T d = det_ * c[variable];
+  for (int r = 0; r < rows; ++r) {
+    if (sgn(a[r][variable]) != 0) d -= y_[r] * a[r][variable];
+  }
+  return d;
+}
+
+template <class T>
+inline T BoundedLp<T>::AlphaNumerator(int position, int variable) const {
+  T sum = 0;
+  for (int r = 0; r < rows; ++r) {
+    const T column = Column(r, variable);
+    if (sgn(column) != 0) sum += adj_[position][r] * column;
+  }
+  return sum;
+}
+
+template <class T>
+inline int BoundedLp<T>::Violation(int position, T& amount) const {
+  const int v = basis_.basic[position];
+  const T low = LowerNumerator(v);
+  if (z_[position] < low) {
+    amount = low - z_[position];
+    return -1;
+  }
+  if (!IsSlack(v) && bounded_above[v]) {
+    const T high = upper[v] * det_;
+    if (z_[position] > high) {
+      amount = z_[position] - high;
+      return 1;
+    }
+  }
+  return 0;
+}
+
 extern template class BoundedLp<Int>;
 extern template class BoundedLp<mpz_class>;
 

@@ -5,6 +5,24 @@
 
 namespace exact {
 
+namespace {
+
+// 100 / v in lowest terms without a gcd of long numbers: with v = p / q in lowest terms and
+// g = gcd(100, p), 100 / v = (q (100 / g)) / (p / g), already in lowest terms.
+mpq_class HundredOver(const mpq_class& v) {
+  const unsigned long g = mpz_gcd_ui(nullptr, v.get_num_mpz_t(), 100);
+  mpq_class c;
+  c.get_num() = v.get_den() * (100 / g);
+  mpz_divexact_ui(c.get_den_mpz_t(), v.get_num_mpz_t(), g);
+  if (sgn(c.get_den()) < 0) {
+    c.get_num() = -c.get_num();
+    c.get_den() = -c.get_den();
+  }
+  return c;
+}
+
+}  // namespace
+
 ExactProblem::ExactProblem(std::vector<mpq_class> profit_of,
                            std::vector<std::vector<mpq_class>> figure_of)
     : products(static_cast<int>(profit_of.size())),
@@ -13,7 +31,7 @@ ExactProblem::ExactProblem(std::vector<mpq_class> profit_of,
       coefficient_(products, std::vector<mpq_class>(ConstraintRows())) {
   for (int i = 0; i < products; ++i) {
     for (int r = 0; r < ConstraintRows(); ++r) {
-      if (sgn(figure[i][r]) != 0) coefficient_[i][r] = mpq_class(100) / figure[i][r];
+      if (sgn(figure[i][r]) != 0) coefficient_[i][r] = HundredOver(figure[i][r]);
     }
   }
 }

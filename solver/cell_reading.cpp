@@ -10,13 +10,13 @@ namespace solver {
 void S4itivanie(CellTextSource& cells) {
   for (int i = 1; i <= ProductCount; ++i) {
     for (int j = 1; j <= GridRowCount(); ++j) {
-      NoteCellInHand({i, j});
+      CellInHand = {i, j};
       const std::string_view text = cells.CellText(i, j);
       CellValues[i][j] =
           text == kClosedCellText ? 0.0 : platform::StoreDouble(platform::StrToFloat(text));
     }
   }
-  ForgetCellInHand();
+  CellInHand = {};
 }
 
 }  // namespace solver

@@ -10,13 +10,14 @@ struct CellPosition {
   bool operator==(const CellPosition&) const = default;
 };
 
-// The cell whose figure the reading or the tableau setup failed on: each notes the cell in hand,
-// and a failure leaves at once with it noted. None (product 0) once a run of either has ended
-// well, or before the first.
-CellPosition FailedCell();
+// The cell in hand of the reading or the tableau setup: each notes the cell whose figure it
+// takes, and a failure leaves at once with it noted. Written once per cell, so kept inline.
+extern CellPosition CellInHand;
 
-// For the reading and the setup: the cell in hand, and the end of a run without failure.
-void NoteCellInHand(CellPosition cell);
-void ForgetCellInHand();
+// The cell whose figure the reading or the setup failed on; none (product 0) once a run of either
+// has ended well, or before the first.
+inline CellPosition FailedCell() {
+  return CellInHand;
+}
 
 }  // namespace solver
