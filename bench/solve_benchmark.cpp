@@ -165,9 +165,11 @@ void BM_BestWholePlan(benchmark::State& state) {
   TextGrid grid(TenProductGrid());
   NoMessages none;
   const certified::SolveRunResult run = certified::SolveRun(grid, none);
+  // The search alone: the programme is built once, as the explanation builds it once.
+  const exact::ExactProblem problem = run.plan.Problem();
   planner::WholePlanSearch search;
   for (auto _ : state) {
-    search = planner::BestWholePlan(run.plan.Problem(), run.plan.exact, run.quantities);
+    search = planner::BestWholePlan(problem, run.plan.exact, run.quantities);
     benchmark::DoNotOptimize(search.plan.data());
   }
   state.counters["nodes"] = search.nodes;
