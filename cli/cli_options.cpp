@@ -12,7 +12,8 @@ namespace cli {
 
 const char kUsage[] =
     "Использование: prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json]\n"
-    "                    [--steps[=exact]] [--write-lp ФАЙЛ_LP] [--] [ФАЙЛ]\n"
+    "                    [--steps[=exact]] [--write-lp ФАЙЛ_LP [--lp-exact] [--lp-whole]]\n"
+    "                    [--] [ФАЙЛ]\n"
     "Находит план производства с наибольшей прибылью по таблице начальных данных.\n"
     "ФАЙЛ (стандартный ввод, если он не указан или равен -) содержит N + 3 строк по N ячеек,\n"
     "разделённых табуляцией, по столбцу на изделие (N от 1 до 10): прибыль, штамповка, отделка\n"
@@ -28,7 +29,12 @@ const char kUsage[] =
     "                         входящая и выходящая переменные; в конце - почему расчёт\n"
     "                         остановлен\n"
     "  --steps=exact          то же в точных дробях, с шагами точного этапа\n"
-    "  --write-lp ФАЙЛ_LP     записать задачу в формате CPLEX LP (- : на стандартный вывод)\n"
+    "  --write-lp ФАЙЛ_LP     записать задачу в формате CPLEX LP (- : на стандартный вывод):\n"
+    "                         цеха в процентах мощности, сборочные линии - границами,\n"
+    "                         числа - ближайшими двоичными (double) к точным\n"
+    "  --lp-exact             в файле LP: все ограничения, сборочные линии тоже,\n"
+    "                         в целых коэффициентах - точно, но числа бывают длинными\n"
+    "  --lp-whole             в файле LP: раздел General - вопрос о плане в целых единицах\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
     "  --                     конец параметров: следующий аргумент - имя файла\n"
@@ -83,6 +89,10 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
       options.exact_steps = true;
     } else if (arg == "--format=json" || arg == "--format=text") {
       options.json = arg == "--format=json";
+    } else if (arg == "--lp-exact") {
+      options.lp_exact = true;
+    } else if (arg == "--lp-whole") {
+      options.lp_whole = true;
     } else if (arg == "--write-lp") {
       write_lp_next = true;
     } else if (arg.starts_with("--write-lp=")) {
@@ -104,6 +114,10 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
   if (write_lp_next) throw UsageError("после --write-lp нужно имя файла");
   if (options.write_lp && options.write_lp->empty()) {
     throw UsageError("после --write-lp нужно имя файла");
+  }
+  if ((options.lp_exact || options.lp_whole) && !options.write_lp) {
+    throw UsageError(std::string(options.lp_exact ? "--lp-exact" : "--lp-whole") +
+                     " задаёт вид файла LP и действует только вместе с --write-lp");
   }
   if (options.json && options.write_lp == "-") {
     throw UsageError(

@@ -16,6 +16,8 @@ struct CliOptions {
   bool steps = false;                     // every tableau of the float run
   bool exact_steps = false;               // ... replayed in exact fractions
   std::optional<std::string> write_lp;    // write the programme in CPLEX LP format here
+  bool lp_exact = false;                  // ... in whole-number rows, exactly
+  bool lp_whole = false;                  // ... asking for whole units
   std::optional<char> decimal_separator;  // absent: the locale's
   std::string input = "-";                // "-" is standard input
 };
@@ -27,7 +29,8 @@ class UsageError : public std::runtime_error {
 
 // prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json]
 // [--steps[=exact]]
-// [--write-lp FILE] [--] [FILE]; --help; --version. "--" ends the options.
+// [--write-lp FILE [--lp-exact] [--lp-whole]] [--] [FILE]; --help; --version. "--" ends the
+// options.
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 extern const char kUsage[];

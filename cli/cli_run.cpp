@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "certified/shop_names.h"
 #include "certified/solve_run.h"
@@ -15,8 +16,10 @@
 #include "cli/output.h"
 #include "cli/step_printer.h"
 #include "cli/terminal_text.h"
+#include "exact/whole_quantities.h"
 #include "planner/explanation_text.h"
 #include "planner/lp_format.h"
+#include "planner/number_text.h"
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/error_box_text.h"
@@ -71,8 +74,11 @@ class DiscardedMessages final : public certified::ReportOperation {
 
 // Writes the programme in CPLEX LP format ("-": to standard output, after everything else);
 // false, with the reason on standard error, when the file cannot be written.
-bool WriteLpFile(const std::string& path, const exact::ExactProblem& problem) {
-  const std::string text = planner::CplexLpText(problem);
+bool WriteLpFile(const CliOptions& options, const exact::ExactProblem& problem) {
+  const std::string& path = *options.write_lp;
+  const std::string text = planner::CplexLpText(
+      problem, {.form = options.lp_exact ? planner::LpForm::kExact : planner::LpForm::kNatural,
+                .whole_units = options.lp_whole});
   if (path == "-") {
     WriteStandardOutput(text);
     return true;
@@ -89,6 +95,19 @@ std::string FailureText(const platform::Exception& failure) {
   return platform::ErrorBoxText(conversion != nullptr
                                     ? conversion->MessageWith(TerminalSafe(conversion->Subject()))
                                     : failure.Message());
+}
+
+// Before the platform's "Invalid floating point operation": whose whole part it was, in Russian.
+std::string WideWholePartText(const exact::WideWholePart& wide) {
+  const std::string limit = planner::GroupedText(std::numeric_limits<std::int64_t>::max());
+  if (wide.basic.IsProduct()) {
+    return "изделие " + std::to_string(wide.basic.index + 1) + ": целое количество больше " +
+           limit + planner::kNoBreakSpace + "шт. и не умещается в 64 бита";
+  }
+  const int grid_row = wide.basic.SlackRow() + 1;
+  return "строка " + std::to_string(grid_row) + " (" + certified::GridRowCaption(grid_row) +
+         "): резерв мощности больше " + limit + planner::kNoBreakSpace +
+         "% и не умещается в 64 бита";
 }
 
 int Solve(const CliOptions& options) {
@@ -138,9 +157,12 @@ int Solve(const CliOptions& options) {
                                        : "\n" + planner::ExplanationText(
                                                     explanation, platform::DecimalSeparator()));
     }
-    if (options.write_lp && !WriteLpFile(*options.write_lp, problem)) return kExitFailure;
+    if (options.write_lp && !WriteLpFile(options, problem)) return kExitFailure;
   } catch (const platform::Exception& e) {
     held.Release(messages);
+    if (const auto* wide = dynamic_cast<const exact::WideWholePart*>(&e)) {
+      WriteStandardError(kProgram + WideWholePartText(*wide) + "\n");
+    }
     const solver::CellPosition cell = solver::FailedCell();
     const std::string place =
         cell.product == 0 ? "" : certified::CellPlace(cell.product, cell.grid_row) + ": ";

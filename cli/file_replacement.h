@@ -6,10 +6,19 @@
 
 namespace cli {
 
-// Puts text in the file at path. A regular file (or none yet) is replaced whole or not at all:
-// the text goes to a temporary file in the same folder, is flushed to the disk and renamed over
-// the target, so that on any failure the old file stays as it was and no temporary file is
-// left. A target that exists and is not a regular file (/dev/null, a FIFO) is written in place.
+// Puts text in the file at path, as far as the user may write it.
+// - A symbolic link, or a chain of them, is followed to the file at its end; a dangling link
+//   creates its target. A loop fails (ELOOP), and so does a link that the kernel's
+//   protected-symlinks rule would not follow (EACCES): one in a sticky, world-writable folder
+//   owned by neither the user nor that folder's owner.
+// - An existing file the user may not write is refused (EACCES) and left as it was.
+// - A regular file (or none yet) is replaced whole or not at all: the text goes to a temporary
+//   file in the final target's folder, takes the old file's owner, group and permissions, is
+//   flushed to the disk and renamed over the target, so that on any failure the old file stays
+//   as it was and no temporary file is left.
+// - Where the old owner or group cannot be kept, the file is written in place instead, as the
+//   shell's > would: it keeps its owner, and a failure can leave it cut short. So is a target
+//   that is not a regular file (/dev/null, a FIFO).
 // Returns the system's reason on failure, empty on success.
 std::string ReplaceFile(const std::string& path, std::string_view text);
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <csignal>
 #include <exception>
 #include <new>
 #include <string>
@@ -9,6 +10,9 @@
 #include "runtime/decimal_separator.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit is then an ordinary write error (EFBIG), reported like a full disk, and the
+  // temporary file is removed instead of being left by a killed process.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     platform::LoadDecimalSeparatorFromLocale();
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -8,19 +8,23 @@ namespace cli {
 
 namespace {
 
-// The characters of Unicode's general category Cf (format), as of Unicode 15: invisible, they can
-// make a message read other than the input holds (a byte order mark, the bidirectional controls).
-constexpr std::uint32_t kFormatCharacters[][2] = {
-    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
-    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
+// Characters that a terminal shows as nothing or as an ordinary space, as of Unicode 15, so that
+// a message could read other than the input holds: the format characters (Cf: a byte order mark,
+// the bidirectional controls), every space but the ASCII one (Zs: U+2000 looks like the space
+// the parser accepts), the line and paragraph separators (Zl, Zp) and the default-ignorable
+// code points (the combining grapheme joiner, the variation selectors, the fillers).
+constexpr std::uint32_t kInvisibleCharacters[][2] = {
+    {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2},   {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},
+    {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
-bool IsFormatCharacter(std::uint32_t code) {
-  for (const auto& range : kFormatCharacters) {
+bool IsInvisible(std::uint32_t code) {
+  for (const auto& range : kInvisibleCharacters) {
     if (code >= range[0] && code <= range[1]) return true;
   }
   return false;
@@ -81,7 +85,7 @@ std::string TerminalSafe(std::string_view text, std::size_t max_characters) {
     if (length == 0 || lead < 0x20 || lead == 0x7F) {
       AppendEscaped(out, lead);
       text.remove_prefix(1);
-    } else if (IsFormatCharacter(code)) {
+    } else if (IsInvisible(code)) {
       char escaped[16];
       std::snprintf(escaped, sizeof escaped, "\\u{%04X}", static_cast<unsigned>(code));
       out += escaped;

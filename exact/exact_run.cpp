@@ -2,6 +2,7 @@
 #include "exact/exact_run.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "exact/pivot_rules.h"
 #include "solver/basis_history.h"
@@ -18,15 +19,18 @@ std::uint32_t BasisSet(const BasisSolution<T>& solution) {
 }
 
 template <class T>
-std::vector<std::int64_t> WholeRows(const BasisSolution<T>& solution) {
+void SetWholeRows(const BasisSolution<T>& solution, ExactOutcome& outcome) {
   static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold 64 bits");
   std::vector<std::int64_t> whole(solution.Rows() + 1, 0);
   for (int r = 1; r <= solution.Rows(); ++r) {
     const Fraction<T> value = solution.RowValue(r);
     // Truncated toward zero, as C++ and GMP divide.
-    if (!ToInt64(T(value.num / value.den), whole[r])) return {};
+    if (!ToInt64(T(value.num / value.den), whole[r])) {
+      outcome.wide_row = r;
+      return;
+    }
   }
-  return whole;
+  outcome.whole_rows = std::move(whole);
 }
 
 template <class T>
@@ -69,7 +73,7 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
     if (!outcome.bland && history.Repeats(BasisSet(solution))) outcome.bland = true;
   }
   outcome.basis = solution.Basis();
-  outcome.whole_rows = WholeRows(solution);
+  SetWholeRows(solution, outcome);
   return outcome;
 }
 

@@ -34,8 +34,9 @@ struct ExactOutcome {
   std::vector<ExactPivot> pivots;  // the run's own, after its start
   bool bland = false;              // a basis repeated, and Bland's rule took over
   // Each constraint row's right-hand side truncated toward zero; empty when one of them lies
-  // beyond the signed 64-bit range.
+  // beyond the signed 64-bit range, and then wide_row is the first such row.
   std::vector<std::int64_t> whole_rows;
+  int wide_row = 0;
   bool machine_integers = false;  // decided without GMP
 };
 

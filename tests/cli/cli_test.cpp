@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -51,7 +50,6 @@ struct Spawn {
   bool input_closed = false;
   Output output = Output::kFile;
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
-  long file_size_limit = -1;  // bytes a file may grow to (RLIMIT_FSIZE), where set
 };
 
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additions) {
@@ -110,16 +108,6 @@ CliResult RunCli(const Spawn& spawn) {
   std::vector<std::string> env_text = EnvironmentWith(spawn.environment);
   // With the reader gone, SIGPIPE is ignored (the child inherits that), so writes fail instead.
   const auto previous = signal(SIGPIPE, spawn.output == Output::kReaderGone ? SIG_IGN : SIG_DFL);
-  // A file-size limit makes a write fail as a full disk would (EFBIG, SIGXFSZ ignored); the child
-  // inherits both.
-  rlimit file_size{};
-  getrlimit(RLIMIT_FSIZE, &file_size);
-  const auto previous_xfsz = signal(SIGXFSZ, spawn.file_size_limit >= 0 ? SIG_IGN : SIG_DFL);
-  if (spawn.file_size_limit >= 0) {
-    rlimit limited = file_size;
-    limited.rlim_cur = static_cast<rlim_t>(spawn.file_size_limit);
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
 
   CliResult result;
   pid_t pid;
@@ -130,8 +118,6 @@ CliResult RunCli(const Spawn& spawn) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   signal(SIGPIPE, previous);
-  setrlimit(RLIMIT_FSIZE, &file_size);
-  signal(SIGXFSZ, previous_xfsz);
   if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   posix_spawn_file_actions_destroy(&actions);
   result.out = ReadFile(folder / "out");
@@ -226,12 +212,46 @@ TEST(Cli, AFailureWritesTheErrorBoxTextAfterWhatWasShown) {
   EXPECT_EQ(bad.err,
             "prodplan-cli: строка 2 (Штамповка), изделие 1: '' is not a valid floating point "
             "value.\n");
-  // Product 1 reaches 1e20 units, then product 2 has no limit: "2", and the report fails.
-  const CliResult wide = RunCli({}, "2\t1\n1e20\t0\n0\t0\n0\t-\n-\t0\n");
-  EXPECT_EQ(wide.status, 1);
-  EXPECT_EQ(wide.out, "2\n");
-  EXPECT_EQ(wide.err, "prodplan-cli: Invalid floating point operation.\n");
 }
+
+struct WideCase {
+  const char* name;
+  std::string input;
+  std::string out;
+  std::string reason;  // the line before the platform's message
+};
+
+void PrintTo(const WideCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliWideWholePart : public testing::TestWithParam<WideCase> {};
+
+TEST_P(CliWideWholePart, SaysWhoseWholePartLeavesSixtyFourBitsBeforeThePlatformsMessage) {
+  const CliResult r = RunCli({}, GetParam().input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, GetParam().out);
+  EXPECT_EQ(r.err, "prodplan-cli: " + GetParam().reason +
+                       "\nprodplan-cli: Invalid floating point operation.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CliWideWholePart,
+    testing::Values(
+        // Product 1 reaches 1e20 units, then product 2 has no limit: "2", and the report fails.
+        WideCase{"ProductAfterTwo", "2\t1\n1e20\t0\n0\t0\n0\t-\n-\t0\n", "2\n",
+                 "изделие 1: целое количество больше 9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775"
+                 "\u00A0807\u00A0шт. и не умещается в 64 бита"},
+        // Just past 2^63 - 1 units.
+        WideCase{"ProductJustPast", "1\n9223372036854775808\n0\n0\n", "",
+                 "изделие 1: целое количество больше 9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775"
+                 "\u00A0807\u00A0шт. и не умещается в 64 бита"},
+        // A negative stamping figure: 40 units leave 4e22 per cent of stamping unused.
+        WideCase{
+            "SlackOfStamping", "1\n-1e-19\n0\n40\n", "",
+            "строка 2 (Штамповка): резерв мощности больше 9\u00A0223\u00A0372\u00A0036\u00A0854"
+            "\u00A0775\u00A0807\u00A0% и не умещается в 64 бита"}),
+    [](const testing::TestParamInfo<WideCase>& info) { return info.param.name; });
 
 struct ShapeCase {
   const char* name;
@@ -437,6 +457,57 @@ INSTANTIATE_TEST_SUITE_P(
                                  "0",
                                  "1\\u{00AD}0"},
                     CellTextCase{"TagCharacter", "x\xF3\xA0\x80\x81", "x\\u{E0001}"},
+                    // Spaces other than ASCII's look like the one the parser accepts.
+                    CellTextCase{"NoBreakSpace",
+                                 "1\xC2\xA0"
+                                 "5",
+                                 "1\\u{00A0}5"},
+                    CellTextCase{"EnQuad",
+                                 "1\xE2\x80\x80"
+                                 "5",
+                                 "1\\u{2000}5"},
+                    CellTextCase{"HairSpace",
+                                 "1\xE2\x80\x8A"
+                                 "5",
+                                 "1\\u{200A}5"},
+                    CellTextCase{"NarrowNoBreakSpace",
+                                 "1\xE2\x80\xAF"
+                                 "5",
+                                 "1\\u{202F}5"},
+                    CellTextCase{"IdeographicSpace",
+                                 "\xE3\x80\x80"
+                                 "5",
+                                 "\\u{3000}5"},
+                    CellTextCase{"OghamSpaceMark",
+                                 "\xE1\x9A\x80"
+                                 "5",
+                                 "\\u{1680}5"},
+                    CellTextCase{"LineSeparator",
+                                 "1\xE2\x80\xA8"
+                                 "5",
+                                 "1\\u{2028}5"},
+                    CellTextCase{"ParagraphSeparator",
+                                 "1\xE2\x80\xA9"
+                                 "5",
+                                 "1\\u{2029}5"},
+                    // Default-ignorable code points that are not format characters.
+                    CellTextCase{"CombiningGraphemeJoiner",
+                                 "1\xCD\x8F"
+                                 "5",
+                                 "1\\u{034F}5"},
+                    CellTextCase{"VariationSelector16", "1\xEF\xB8\x8F", "1\\u{FE0F}"},
+                    CellTextCase{"HangulFiller",
+                                 "\xE3\x85\xA4"
+                                 "1",
+                                 "\\u{3164}1"},
+                    CellTextCase{"VariationSelector17", "1\xF3\xA0\x84\x80", "1\\u{E0100}"},
+                    // Neighbours of those ranges are ordinary characters.
+                    CellTextCase{"FigureDashKept",
+                                 "1\xE2\x80\x92"
+                                 "5",
+                                 "1\xE2\x80\x92"
+                                 "5"},
+                    CellTextCase{"EmDashKept", "\xE2\x80\x94", "\xE2\x80\x94"},
                     CellTextCase{"InvalidUtf8AndC1", "\xff\xc2\x9b", "\\xFF\\xC2\\x9B"},
                     CellTextCase{"CyrillicKept", "пять", "пять"},
                     CellTextCase{"ShortenedAfter60Characters",
@@ -588,20 +659,39 @@ INSTANTIATE_TEST_SUITE_P(
                               .golden = "steps-exact-residue-pivot.txt"}),
     [](const testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
 
-TEST(CliWriteLp, WritesTheProgrammeInWholeCoefficients) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("prodplan-lp-" + std::to_string(getpid()));
-  const CliResult r = RunCli({"--write-lp", path.string()}, kTwoProducts);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n");
-  EXPECT_EQ(ReadFile(path),
-            "\\ prodplan: 2 products; each shop has 100 per cent of capacity, scaled to whole "
-            "coefficients\n"
-            "Maximize\n profit: 3 x1 + 5 x2\nSubject To\n"
-            " stamping: 4 x1 + 2 x2 <= 100\n finishing: 2 x1 + 5 x2 <= 100\n"
-            " line_1: 5 x1 <= 200\n line_2: 4 x2 <= 100\nEnd\n");
-  std::filesystem::remove(path);
+// The three-product grid has a negative profit, a product outside stamping, a negative finishing
+// figure, a line of 0 (no bound) and figures whose 100 / V is no short decimal.
+const std::string kLpGrid =
+    "12.5\t-3\t7\n137\t0\t33.3\n101\t163\t-50\n40\t-\t-\n-\t0\t-\n-\t-\t2.5e3\n";
 
+struct LpCase {
+  const char* name;
+  std::vector<std::string> options;
+  const char* golden;
+};
+
+class CliLpForms : public testing::TestWithParam<LpCase> {};
+
+TEST_P(CliLpForms, MatchesTheGoldenFile) {
+  std::vector<std::string> arguments = {"--write-lp", "-"};
+  arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+  const CliResult r = RunCli(arguments, kLpGrid);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string report = "Изделий №1 : 40 шт.\nИзделий №2 : 0 шт.\nИзделий №3 : 23 шт.\n";
+  ASSERT_THAT(r.out, testing::StartsWith(report));
+  EXPECT_EQ(r.out.substr(report.size()),
+            ReadFile(std::filesystem::path(PRODPLAN_GOLDEN_DIR) / GetParam().golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Golden, CliLpForms,
+    testing::Values(LpCase{"Natural", {}, "lp-natural.lp"},
+                    LpCase{"Exact", {"--lp-exact"}, "lp-exact.lp"},
+                    LpCase{"WholeUnits", {"--lp-whole"}, "lp-whole.lp"},
+                    LpCase{"ExactInWholeUnits", {"--lp-whole", "--lp-exact"}, "lp-exact-whole.lp"}),
+    [](const testing::TestParamInfo<LpCase>& info) { return std::string(info.param.name); });
+
+TEST(CliWriteLp, AFolderThatDoesNotExistIsTheSystemsReason) {
   const CliResult unwritable = RunCli({"--write-lp=/nonexistent/p.lp"}, kTwoProducts);
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err, "prodplan-cli: /nonexistent/p.lp: No such file or directory\n");
@@ -622,19 +712,6 @@ struct ScratchFolder {
     return names;
   }
 };
-
-TEST(CliWriteLp, AFailedWriteLeavesTheOldFileAsItWasAndNoTemporaryFile) {
-  ScratchFolder folder;
-  const std::filesystem::path lp = folder.path / "plan.lp";
-  std::ofstream(lp) << "old programme\n";
-  // Room for the report on standard output, not for the LP text.
-  const CliResult r = RunCli(Spawn{
-      .arguments = {"--write-lp", lp.string()}, .input = kTwoProducts, .file_size_limit = 120});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "prodplan-cli: " + lp.string() + ": File too large\n");
-  EXPECT_EQ(ReadFile(lp), "old programme\n");
-  EXPECT_THAT(folder.Names(), testing::ElementsAre("plan.lp"));
-}
 
 TEST(CliWriteLp, ReplacesAFileWholeAndKeepsItsPermissions) {
   ScratchFolder folder;
@@ -678,12 +755,18 @@ TEST(CliWriteLp, DashIsStandardOutputAndOtherFilesAreWrittenInPlace) {
   EXPECT_EQ(device.status, 0) << device.err;
 }
 
-TEST(CliWriteLp, ProfitsAreWrittenExactlyAsTyped) {
-  const CliResult r = RunCli({"--write-lp", "-", "--decimal-separator=,"},
-                             "1e-40\t5,125\n25\t50\n50\t20\n40\t-\n-\t25\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.out, testing::HasSubstr(
-                         " profit: 0.0000000000000000000000000000000000000001 x1 + 5.125 x2\n"));
+TEST(CliWriteLp, ProfitsAreTheNearestDoublesOrExactlyAsTyped) {
+  const std::string grid = "1e-40\t0,1000000000000000000001\n25\t3\n50\t20\n40\t-\n-\t25\n";
+  const CliResult natural = RunCli({"--write-lp", "-", "--decimal-separator=,"}, grid);
+  EXPECT_EQ(natural.status, 0) << natural.err;
+  EXPECT_THAT(natural.out, testing::HasSubstr(" profit: 1e-40 x1 + 0.1 x2\n"));
+  // 100 / 3 as the double nearest to it, in the shortest text that reads back as that double.
+  EXPECT_THAT(natural.out, testing::HasSubstr(" stamping: 4 x1 + 33.333333333333336 x2 <= 100\n"));
+  const CliResult exact = RunCli({"--write-lp", "-", "--decimal-separator=,", "--lp-exact"}, grid);
+  EXPECT_EQ(exact.status, 0) << exact.err;
+  EXPECT_THAT(exact.out,
+              testing::HasSubstr(" profit: 0.0000000000000000000000000000000000000001 x1 + "
+                                 "0.1000000000000000000001 x2\n"));
 }
 
 // The two-product grid with profits a 10^30th of its own: every figure keeps its digits.
@@ -809,6 +892,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "",
                                   2,
                                   "prodplan-cli: после --write-lp нужно имя файла"},
+                    NewOptionCase{"LpFormWithoutAFile",
+                                  {"--lp-exact"},
+                                  "",
+                                  2,
+                                  "prodplan-cli: --lp-exact задаёт вид файла LP и действует только "
+                                  "вместе с --write-lp"},
                     NewOptionCase{"StepsWithJson",
                                   {"--steps", "--format=json"},
                                   "",

@@ -109,7 +109,8 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
     EXPECT_GE(e.best_whole.profit, e.plan_profit) << "trial " << trial;
     improved += e.best_whole.profit > e.plan_profit;
 
-    const double from_file = OptimumOfLpFile(planner::CplexLpText(run.plan.Problem()));
+    const double from_file = OptimumOfLpFile(
+        planner::CplexLpText(run.plan.Problem(), {.form = planner::LpForm::kExact}));
     const double optimum = lp_optimum.get_d();
     EXPECT_LE(std::fabs(from_file - optimum), 1e-9 * std::max(1.0, std::fabs(optimum)))
         << "trial " << trial;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "support/glpk_exact_reference.h"
 
+#include "certified/shop_names.h"
+
 #include <glpk.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,16 +28,23 @@ mpz_class DenominatorLcm(const std::vector<mpq_class>& values) {
   return lcm;
 }
 
+}  // namespace
+
 // The profit at the vertex where the structural columns that are not basic are 0 and the rows
 // that are not basic are at their capacity: a square system, solved by Gauss-Jordan elimination.
 mpq_class VertexProfit(const exact::ExactProblem& problem, glp_prob* lp) {
+  glp_create_index(lp);
   std::vector<int> basic_columns;
   for (int i = 1; i <= problem.products; ++i) {
-    if (glp_get_col_stat(lp, i) == GLP_BS) basic_columns.push_back(i - 1);
+    const int column = glp_find_col(lp, ("x" + std::to_string(i)).c_str());
+    if (column == 0) throw std::logic_error("GLPK's programme has no column x" + std::to_string(i));
+    if (glp_get_col_stat(lp, column) == GLP_BS) basic_columns.push_back(i - 1);
   }
   std::vector<std::vector<mpq_class>> system;  // [equation] coefficients then right-hand side
   for (int r = 1; r <= problem.ConstraintRows(); ++r) {
-    if (glp_get_row_stat(lp, r) == GLP_BS) continue;
+    const int row = glp_find_row(lp, certified::ShopId(r).c_str());
+    if (row == 0) throw std::logic_error("GLPK's programme has no row " + certified::ShopId(r));
+    if (glp_get_row_stat(lp, row) == GLP_BS) continue;
     std::vector<mpq_class> equation;
     for (int i : basic_columns) {
       const mpq_class& v = problem.figure[i][r - 1];
@@ -62,8 +72,6 @@ mpq_class VertexProfit(const exact::ExactProblem& problem, glp_prob* lp) {
   for (std::size_t j = 0; j < k; ++j) profit += problem.profit[basic_columns[j]] * system[j][k];
   return profit;
 }
-
-}  // namespace
 
 ScaledProblem::~ScaledProblem() {
   if (lp != nullptr) glp_delete_prob(lp);
@@ -110,9 +118,13 @@ ScaledProblem ScaleForGlpk(const exact::ExactProblem& problem) {
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, GLP_MAX);
   glp_add_rows(lp, m);
-  for (int r = 1; r <= m; ++r) glp_set_row_bnds(lp, r, GLP_UP, 0.0, capacities[r]);
+  for (int r = 1; r <= m; ++r) {
+    glp_set_row_name(lp, r, certified::ShopId(r).c_str());
+    glp_set_row_bnds(lp, r, GLP_UP, 0.0, capacities[r]);
+  }
   glp_add_cols(lp, n);
   for (int i = 1; i <= n; ++i) {
+    glp_set_col_name(lp, i, ("x" + std::to_string(i)).c_str());
     glp_set_col_bnds(lp, i, GLP_LO, 0.0, 0.0);
     glp_set_obj_coef(lp, i, profits[i]);
   }

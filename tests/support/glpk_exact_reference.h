@@ -51,6 +51,10 @@ struct GlpkIntegerOutcome {
 std::optional<GlpkIntegerOutcome> SolveIntegerWithGlpk(const exact::ExactProblem& problem,
                                                        double largest_entry = 1e6);
 
+// The profit at the vertex that the basis of a solved programme defines (columns x1 ... xN, rows
+// named as the LP file names them, in any order), solved for exactly.
+mpq_class VertexProfit(const exact::ExactProblem& problem, glp_prob* lp);
+
 // Without vertex_profit, the outcome's profit is left 0 (the benchmark times GLPK alone).
 std::optional<GlpkExactOutcome> SolveExactlyWithGlpk(const exact::ExactProblem& problem,
                                                      bool vertex_profit = true);

@@ -24,6 +24,16 @@ struct RandomGrid {
 RandomGrid RealisticGrid(std::mt19937_64& random, int products);
 RandomGrid DecimalGrid(std::mt19937_64& random, int products);
 
+// Families that strain a floating-point reader of the same figures:
+// - messy: any sign, 0 to 6 decimals, from a thousandth to tens of thousands, often 0;
+// - long decimals: 15 to 25 significant digits;
+// - exponents: a short mantissa times 10^-9 to 10^9, typed as "37e-5";
+// - equal as doubles: a round figure plus up to 10^-22, which no double tells from the figure.
+RandomGrid MessyGrid(std::mt19937_64& random, int products);
+RandomGrid LongDecimalGrid(std::mt19937_64& random, int products);
+RandomGrid ExponentGrid(std::mt19937_64& random, int products);
+RandomGrid EqualAsDoublesGrid(std::mt19937_64& random, int products);
+
 // The grid's texts as the solver reads them; sets solver::ProductCount.
 TextGrid TextsOf(const RandomGrid& random_grid);
 
