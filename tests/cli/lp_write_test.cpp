@@ -138,7 +138,7 @@ class Scratch {
       if (Root() && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         _exit(126);
       }
-      execve(argv.front(), argv.data(), envp.data());
+      execvpe(argv.front(), argv.data(), envp.data());
       _exit(127);
     }
     close(out);
