@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gmpxx.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exact/exact_problem.h"
+#include "exact/exact_run.h"
+#include "planner/plan_explanation.h"
+
+namespace planner {
+
+// A point of the plane of two products: units of product 1, units of product 2.
+using PlanePoint = std::array<mpq_class, 2>;
+using WholePoint = std::array<std::int64_t, 2>;
+
+// One shop's bar: its load in per cent of capacity under the report's plan and under the best
+// whole-unit plan.
+struct ShopLoadBar {
+  std::string caption;  // Штамповка, Отделка, Сборка k
+  mpq_class report_load;
+  std::optional<mpq_class> best_whole_load;  // absent where the search found no plan
+  bool limits = false;                       // its shadow price is above 0
+};
+
+// A shop at 100 % of its capacity: a1 x1 + a2 x2 = 100 for a stamping or finishing row (a = 100 /
+// V per unit), x_k = V for an assembly line.
+struct PlaneLine {
+  std::string caption;
+  mpq_class a1, a2, rhs;
+};
+
+// The graphical method for two products, in exact figures.
+struct Plane {
+  std::vector<PlaneLine> lines;
+  // The plans that fit, within the view [0, view_x] x [0, view_y]: a convex polygon, its vertices
+  // counter-clockwise from (0, 0). Where the region is unbounded it runs to the view's edge.
+  std::vector<PlanePoint> region;
+  mpq_class view_x, view_y;
+  bool unbounded = false;
+  PlanePoint ray;                     // when unbounded: a direction that fits and raises profit
+  std::optional<PlanePoint> optimum;  // the fractional optimum, unless unbounded
+  PlanePoint profit;                  // p1, p2: the line of equal profit is p . x = p . optimum
+  WholePoint report_plan{};
+  std::optional<WholePoint> best_whole;
+  // The whole-unit plans that fit, where there are at most kMostWholePoints; absent otherwise.
+  std::optional<std::vector<WholePoint>> whole_points;
+  std::string note;  // a sentence on negative figures, or empty
+};
+
+inline constexpr int kMostWholePoints = 2000;
+
+struct PlanPicture {
+  std::vector<ShopLoadBar> loads;  // every shop, stamping first
+  std::optional<Plane> plane;      // with two products
+  std::string description;         // the same facts in words, for a screen reader
+};
+
+// The pictures of a decided plan. The figures are exact; only drawing turns them into doubles.
+PlanPicture BuildPlanPicture(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
+                             const PlanExplanation& explanation, char separator);
+
+// The region's true vertices: those of the clipped polygon that do not lie on the view's far edges.
+std::vector<PlanePoint> RegionVertices(const Plane& plane);
+
+// The whole-unit plans of two products that fit, row by row of product 1; nullopt when there are
+// more than `most` or the region is unbounded.
+std::optional<std::vector<WholePoint>> WholePointsThatFit(const exact::ExactProblem& problem,
+                                                          int most = kMostWholePoints);
+
+}  // namespace planner

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The pictures' content against brute force, on seeded two-product grids of several families.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "certified/solve_run.h"
+#include "planner/plan_explanation.h"
+#include "planner/plan_picture.h"
+#include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
+#include "support/certificate.h"
+#include "support/random_grid.h"
+#include "support/text_grid.h"
+
+namespace {
+
+using planner::PlanePoint;
+using testing_support::RandomGrid;
+
+// Every boundary as c1 x1 + c2 x2 <= d: the axes, each shop row, each line with a figure above 0.
+std::vector<std::array<mpq_class, 3>> Rows(const exact::ExactProblem& problem) {
+  std::vector<std::array<mpq_class, 3>> rows = {{-1, 0, 0}, {0, -1, 0}};
+  for (int r = 1; r <= problem.ConstraintRows(); ++r) {
+    rows.push_back({problem.Coefficient(1, r), problem.Coefficient(2, r), 100});
+  }
+  return rows;
+}
+
+bool Fits(const exact::ExactProblem& problem, const PlanePoint& p) {
+  for (const auto& row : Rows(problem)) {
+    if (row[0] * p[0] + row[1] * p[1] > row[2]) return false;
+  }
+  return true;
+}
+
+// The vertices by brute force: every crossing of two boundaries that fits.
+std::set<PlanePoint> BruteVertices(const exact::ExactProblem& problem) {
+  std::set<PlanePoint> vertices;
+  const auto rows = Rows(problem);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = i + 1; j < rows.size(); ++j) {
+      const mpq_class det = rows[i][0] * rows[j][1] - rows[i][1] * rows[j][0];
+      if (sgn(det) == 0) continue;
+      const PlanePoint p{(rows[i][2] * rows[j][1] - rows[i][1] * rows[j][2]) / det,
+                         (rows[i][0] * rows[j][2] - rows[i][2] * rows[j][0]) / det};
+      if (Fits(problem, p)) vertices.insert(p);
+    }
+  }
+  return vertices;
+}
+
+struct Decided {
+  exact::ExactProblem problem;
+  certified::SolveRunResult run;
+  planner::PlanExplanation explanation;
+  planner::PlanPicture picture;
+};
+
+std::optional<Decided> Decide(const RandomGrid& grid) {
+  testing_support::TextGrid texts = testing_support::TextsOf(grid);
+  testing_support::RecordedMessages messages;
+  try {
+    certified::SolveRunResult run = certified::SolveRun(texts, messages);
+    exact::ExactProblem problem = run.plan.Problem();
+    planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
+    planner::PlanPicture picture = planner::BuildPlanPicture(problem, run.plan.exact, e, ',');
+    return Decided{std::move(problem), std::move(run), std::move(e), std::move(picture)};
+  } catch (const platform::Exception&) {
+    return std::nullopt;
+  }
+}
+
+TEST(PlanPicture, ThePlaneMatchesBruteForceAndTheLoadsTheExplanation) {
+  platform::SetDecimalSeparator(',');
+  std::mt19937_64 random(29);
+  RandomGrid (*const families[])(std::mt19937_64&, int) = {
+      testing_support::RealisticGrid, testing_support::DecimalGrid, testing_support::MessyGrid};
+  int bounded = 0, unbounded = 0, dotted = 0;
+  for (int trial = 0; trial < 240; ++trial) {
+    const std::optional<Decided> d = Decide(families[trial % 3](random, 2));
+    if (!d) continue;
+    const std::string where = "trial " + std::to_string(trial);
+    ASSERT_TRUE(d->picture.plane) << where;
+    const planner::Plane& plane = *d->picture.plane;
+
+    const std::vector<PlanePoint> vertices = planner::RegionVertices(plane);
+    EXPECT_EQ(std::set<PlanePoint>(vertices.begin(), vertices.end()), BruteVertices(d->problem))
+        << where;
+    for (const PlanePoint& p : plane.region) EXPECT_TRUE(Fits(d->problem, p)) << where;
+
+    if (plane.unbounded) {
+      ++unbounded;
+      // The ray stays within every row and raises the profit.
+      for (const auto& row : Rows(d->problem)) {
+        EXPECT_LE(row[0] * plane.ray[0] + row[1] * plane.ray[1], 0) << where;
+      }
+      EXPECT_GT(plane.profit[0] * plane.ray[0] + plane.profit[1] * plane.ray[1], 0) << where;
+      EXPECT_FALSE(plane.whole_points) << where;
+    } else {
+      ++bounded;
+      // The line of equal profit passes through the optimum, a vertex, at the greatest profit.
+      ASSERT_TRUE(plane.optimum) << where;
+      EXPECT_EQ(plane.profit[0] * (*plane.optimum)[0] + plane.profit[1] * (*plane.optimum)[1],
+                d->explanation.lp_optimum->ToMpq())
+          << where;
+      EXPECT_TRUE(BruteVertices(d->problem).contains(*plane.optimum)) << where;
+
+      // The whole-unit plans that fit, by brute force over the region's bounding box; none are
+      // counted where the region itself runs on (a product that earns nothing can grow).
+      const bool region_runs_on = std::any_of(
+          plane.region.begin(), plane.region.end(),
+          [&](const PlanePoint& p) { return p[0] == plane.view_x || p[1] == plane.view_y; });
+      mpq_class far_x = 0, far_y = 0;
+      for (const PlanePoint& p : vertices) {
+        far_x = std::max(far_x, p[0]);
+        far_y = std::max(far_y, p[1]);
+      }
+      const long last_x = mpz_class(far_x.get_num() / far_x.get_den()).get_si();
+      const long last_y = mpz_class(far_y.get_num() / far_y.get_den()).get_si();
+      std::vector<planner::WholePoint> brute;
+      for (long x1 = 0; x1 <= last_x && brute.size() <= 2000; ++x1) {
+        for (long x2 = 0; x2 <= last_y && brute.size() <= 2000; ++x2) {
+          if (testing_support::PlanFitsPlainly(d->problem, {x1, x2})) brute.push_back({x1, x2});
+        }
+      }
+      if (plane.whole_points) {
+        ++dotted;
+        EXPECT_FALSE(region_runs_on) << where;
+        EXPECT_EQ(*plane.whole_points, brute) << where;
+      } else {
+        EXPECT_TRUE(region_runs_on || brute.size() > 2000u) << where;
+      }
+    }
+
+    // The loads: the report's as the explanation has them, the best whole-unit plan's summed here.
+    ASSERT_EQ(d->picture.loads.size(), 4u) << where;
+    for (int r = 1; r <= 4; ++r) {
+      const planner::ShopLoadBar& bar = d->picture.loads[r - 1];
+      EXPECT_EQ(bar.report_load, d->explanation.shops[r - 1].load_percent.ToMpq()) << where;
+      EXPECT_EQ(bar.limits, d->explanation.shops[r - 1].Limits()) << where;
+      if (!bar.best_whole_load) continue;
+      mpq_class load = 0;
+      for (int i = 1; i <= 2; ++i) {
+        load += d->problem.Coefficient(i, r) *
+                mpq_class(mpz_class(static_cast<long>(d->explanation.best_whole.plan[i - 1])));
+      }
+      EXPECT_EQ(*bar.best_whole_load, load) << where;
+    }
+  }
+  EXPECT_GT(bounded, 100);
+  EXPECT_GT(unbounded, 0);
+  EXPECT_GT(dotted, 20);
+}
+
+TEST(PlanPicture, TenProductsHaveLoadsAloneAndTheDescriptionSaysWhatLimits) {
+  platform::SetDecimalSeparator(',');
+  std::mt19937_64 random(10);
+  const std::optional<Decided> d = Decide(testing_support::RealisticGrid(random, 10));
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(d->picture.plane);
+  EXPECT_EQ(d->picture.loads.size(), 12u);
+  for (const planner::ShopLoadBar& bar : d->picture.loads) {
+    EXPECT_NE(d->picture.description.find(bar.caption), std::string::npos) << bar.caption;
+  }
+  const bool any_limits = std::any_of(d->picture.loads.begin(), d->picture.loads.end(),
+                                      [](const planner::ShopLoadBar& b) { return b.limits; });
+  EXPECT_EQ(d->picture.description.find("ограничивает план") != std::string::npos, any_limits);
+}
+
+}  // namespace
