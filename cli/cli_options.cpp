@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "cli/plot_file.h"
 #include "cli/terminal_text.h"
 
 namespace cli {
@@ -13,7 +14,7 @@ namespace cli {
 const char kUsage[] =
     "Использование: prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json]\n"
     "                    [--steps[=exact]] [--write-lp ФАЙЛ_LP [--lp-exact] [--lp-whole]]\n"
-    "                    [--] [ФАЙЛ]\n"
+    "                    [--plot ФАЙЛ_РИСУНКА] [--] [ФАЙЛ]\n"
     "Находит план производства с наибольшей прибылью по таблице начальных данных.\n"
     "ФАЙЛ (стандартный ввод, если он не указан или равен -) содержит N + 3 строк по N ячеек,\n"
     "разделённых табуляцией, по столбцу на изделие (N от 1 до 10): прибыль, штамповка, отделка\n"
@@ -35,6 +36,9 @@ const char kUsage[] =
     "  --lp-exact             в файле LP: все ограничения, сборочные линии тоже,\n"
     "                         в целых коэффициентах - точно, но числа бывают длинными\n"
     "  --lp-whole             в файле LP: раздел General - вопрос о плане в целых единицах\n"
+    "  --plot ФАЙЛ_РИСУНКА    нарисовать загрузку цехов, а для двух изделий и плоскость планов;\n"
+    "                         формат по расширению: .svg, .pdf или .png (- : SVG на\n"
+    "                         стандартный вывод)\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
     "  --                     конец параметров: следующий аргумент - имя файла\n"
@@ -66,11 +70,15 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     have_input = true;
   };
   bool write_lp_next = false;
+  bool plot_next = false;
   for (const std::string& argument : arguments) {
     const std::string_view arg = argument;
     if (write_lp_next) {
       options.write_lp = argument;
       write_lp_next = false;
+    } else if (plot_next) {
+      options.plot = argument;
+      plot_next = false;
     } else if (options_ended) {
       take_input(argument);
     } else if (arg == "--") {
@@ -93,6 +101,10 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
       options.lp_exact = true;
     } else if (arg == "--lp-whole") {
       options.lp_whole = true;
+    } else if (arg == "--plot") {
+      plot_next = true;
+    } else if (arg.starts_with("--plot=")) {
+      options.plot = argument.substr(std::string_view("--plot=").size());
     } else if (arg == "--write-lp") {
       write_lp_next = true;
     } else if (arg.starts_with("--write-lp=")) {
@@ -114,6 +126,20 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
   if (write_lp_next) throw UsageError("после --write-lp нужно имя файла");
   if (options.write_lp && options.write_lp->empty()) {
     throw UsageError("после --write-lp нужно имя файла");
+  }
+  if (plot_next || (options.plot && options.plot->empty())) {
+    throw UsageError("после --plot нужно имя файла");
+  }
+  if (options.plot && !PlotFormatOf(*options.plot)) {
+    throw UsageError("файл --plot " + TerminalSafe(*options.plot) +
+                     ": формат задаётся расширением .svg, .pdf или .png");
+  }
+  if (options.plot && !PlotsAvailable()) {
+    throw UsageError("--plot недоступен: программа собрана без cairo");
+  }
+  if (options.plot == "-" && (options.json || options.write_lp == "-")) {
+    throw UsageError("--plot - выводит рисунок на стандартный вывод и не сочетается с " +
+                     std::string(options.json ? "--format=json" : "--write-lp -"));
   }
   if ((options.lp_exact || options.lp_whole) && !options.write_lp) {
     throw UsageError(std::string(options.lp_exact ? "--lp-exact" : "--lp-whole") +

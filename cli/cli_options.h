@@ -18,6 +18,7 @@ struct CliOptions {
   std::optional<std::string> write_lp;    // write the programme in CPLEX LP format here
   bool lp_exact = false;                  // ... in whole-number rows, exactly
   bool lp_whole = false;                  // ... asking for whole units
+  std::optional<std::string> plot;        // draw the loads (and the plane) into this file
   std::optional<char> decimal_separator;  // absent: the locale's
   std::string input = "-";                // "-" is standard input
 };
@@ -29,8 +30,8 @@ class UsageError : public std::runtime_error {
 
 // prodplan-cli [--decimal-separator=C] [--explain] [--format=text|json]
 // [--steps[=exact]]
-// [--write-lp FILE [--lp-exact] [--lp-whole]] [--] [FILE]; --help; --version. "--" ends the
-// options.
+// [--write-lp FILE [--lp-exact] [--lp-whole]] [--plot FILE] [--] [FILE]; --help; --version. "--"
+// ends the options.
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 extern const char kUsage[];

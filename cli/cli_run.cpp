@@ -14,6 +14,7 @@
 #include "cli/grid_input.h"
 #include "cli/input_reading.h"
 #include "cli/output.h"
+#include "cli/plot_file.h"
 #include "cli/step_printer.h"
 #include "cli/terminal_text.h"
 #include "exact/whole_quantities.h"
@@ -21,6 +22,7 @@
 #include "planner/lp_format.h"
 #include "planner/number_text.h"
 #include "planner/plan_explanation.h"
+#include "planner/plan_picture.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/error_box_text.h"
 #include "runtime/exceptions.h"
@@ -88,6 +90,19 @@ bool WriteLpFile(const CliOptions& options, const exact::ExactProblem& problem) 
   return reason.empty();
 }
 
+// Writes the pictures ("-": SVG to standard output, after everything else); false, with the
+// reason on standard error, when the file cannot be written.
+bool WritePlot(const std::string& path, const planner::PlanPicture& picture) {
+  const std::string bytes = PlotBytes(picture, *PlotFormatOf(path));
+  if (path == "-") {
+    WriteStandardOutput(bytes);
+    return true;
+  }
+  const std::string reason = ReplaceFile(path, bytes);
+  if (!reason.empty()) WriteStandardError(kProgram + TerminalSafe(path) + ": " + reason + "\n");
+  return reason.empty();
+}
+
 // A failure's text as the error box would show it; a cell's text is shortened and escaped, since
 // it goes to a terminal.
 std::string FailureText(const platform::Exception& failure) {
@@ -111,10 +126,15 @@ std::string WideWholePartText(const exact::WideWholePart& wide) {
 }
 
 int Solve(const CliOptions& options) {
-  if (options.write_lp && *options.write_lp != "-" &&
-      SameFile(*options.write_lp, options.input == "-" ? "" : options.input)) {
+  const std::string input = options.input == "-" ? "" : options.input;
+  if (options.write_lp && *options.write_lp != "-" && SameFile(*options.write_lp, input)) {
     WriteStandardError(kProgram + TerminalSafe(*options.write_lp) +
                        ": файл задачи LP совпадает с входным файлом\n");
+    return kExitBadInput;
+  }
+  if (options.plot && *options.plot != "-" && SameFile(*options.plot, input)) {
+    WriteStandardError(kProgram + TerminalSafe(*options.plot) +
+                       ": файл рисунка совпадает с входным файлом\n");
     return kExitBadInput;
   }
   GridInput grid;
@@ -148,16 +168,26 @@ int Solve(const CliOptions& options) {
       WriteStandardOutput(exact_steps.Text(run.plan));
       held.Release(messages);
     }
-    if (!options.write_lp && !options.explain && !options.json) return kExitReport;
-    const exact::ExactProblem problem = run.plan.Problem();
-    if (options.explain || options.json) {
-      const planner::PlanExplanation explanation =
-          planner::ExplainPlan(problem, run.plan.exact, run.quantities);
-      WriteStandardOutput(options.json ? planner::ExplanationJson(explanation)
-                                       : "\n" + planner::ExplanationText(
-                                                    explanation, platform::DecimalSeparator()));
+    if (!options.write_lp && !options.explain && !options.json && !options.plot) {
+      return kExitReport;
     }
-    if (options.write_lp && !WriteLpFile(options, problem)) return kExitFailure;
+    const exact::ExactProblem problem = run.plan.Problem();
+    std::optional<planner::PlanExplanation> explanation;
+    if (options.explain || options.json || options.plot) {
+      explanation = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
+    }
+    if (options.explain || options.json) {
+      WriteStandardOutput(options.json ? planner::ExplanationJson(*explanation)
+                                       : "\n" + planner::ExplanationText(
+                                                    *explanation, platform::DecimalSeparator()));
+    }
+    bool written = !options.write_lp || WriteLpFile(options, problem);
+    if (options.plot) {
+      const planner::PlanPicture picture = planner::BuildPlanPicture(
+          problem, run.plan.exact, *explanation, platform::DecimalSeparator());
+      written = WritePlot(*options.plot, picture) && written;
+    }
+    if (!written) return kExitFailure;
   } catch (const platform::Exception& e) {
     held.Release(messages);
     if (const auto* wide = dynamic_cast<const exact::WideWholePart*>(&e)) {

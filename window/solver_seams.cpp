@@ -7,10 +7,12 @@
 #include "exact/whole_quantities.h"
 #include "planner/explanation_text.h"
 #include "planner/plan_explanation.h"
+#include "planner/plan_picture.h"
 #include "qt/message_box.h"
 #include "qt/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
+#include "window/plan_picture_view.h"
 
 std::string_view CellEditTexts::CellText(int product, int grid_row) {
   text_ = CellEdits[product][grid_row]->Text();
@@ -39,7 +41,11 @@ void MessageBoxOperation::Show(std::string_view text) {
     const char separator = platform::DecimalSeparator();
     const planner::PlanExplanation explanation =
         planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
+    const exact::ExactProblem problem = plan.Problem();
+    planner::PlanPicture picture =
+        planner::BuildPlanPicture(problem, plan.exact, explanation, separator);
     return ReportContent{planner::PlanToAct(explanation, separator),
-                         planner::ExplanationText(explanation, separator)};
+                         planner::ExplanationText(explanation, separator),
+                         [picture = std::move(picture)] { return new PlanPictureView(picture); }};
   });
 }

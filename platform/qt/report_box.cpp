@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -80,10 +81,26 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
   layout->addWidget(line_);
+  if (content.picture) {
+    // It scrolls on its own where the box is too short for it and the tables.
+    picture_ = content.picture();
+    picture_area_ = new QScrollArea(this);
+    picture_area_->setWidget(picture_);
+    picture_area_->setWidgetResizable(true);
+    picture_area_->setFrameShape(QFrame::NoFrame);
+    picture_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    picture_area_->hide();
+    layout->addWidget(picture_area_, 1);
+  }
   layout->addWidget(details_, 1);
   layout->addWidget(buttons);
   setTabOrder(ok_, details_button_);
-  setTabOrder(details_button_, details_);
+  if (picture_ != nullptr) {
+    setTabOrder(details_button_, picture_);
+    setTabOrder(picture_, details_);
+  } else {
+    setTabOrder(details_button_, details_);
+  }
   ok_->setFocus();
 }
 
@@ -147,6 +164,7 @@ void ReportBox::showEvent(QShowEvent* event) {
 void ReportBox::ToggleDetails() {
   const bool show = !DetailsShown();
   details_->setVisible(show);
+  if (picture_area_ != nullptr) picture_area_->setVisible(show);
   details_button_->setText(QString::fromUtf8(show ? kHideDetails : kShowDetails));
   if (!show) {
     showNormal();
@@ -162,8 +180,9 @@ void ReportBox::ToggleDetails() {
   const int frame = 2 * details_->frameWidth() +
                     2 * static_cast<int>(details_->document()->documentMargin()) +
                     details_->verticalScrollBar()->sizeHint().width();
-  const QSize wanted(std::max(width(), widest + frame + 2 * layout()->contentsMargins().left()),
-                     height() + kDetailLines * metrics.lineSpacing() + frame);
+  const int wide = std::max(width(), widest + frame + 2 * layout()->contentsMargins().left());
+  const int picture = picture_ != nullptr ? picture_->heightForWidth(wide) : 0;
+  const QSize wanted(wide, height() + picture + kDetailLines * metrics.lineSpacing() + frame);
   resize(wanted);
   FitToScreen(false);
   // Once more when the layout and the window manager have had their say.

@@ -11,12 +11,14 @@ class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 // What a report box says below its text: a line to act on (empty for none), always in view, and
-// the details, inline below it once asked for.
+// the details, inline below it once asked for, with a picture above them where picture makes one.
 struct ReportContent {
   std::string line;
   std::string details;
+  std::function<QWidget*()> picture = nullptr;
 };
 
 // The modal box of a report: its text, the line, and details that show in the same box. It can
@@ -38,6 +40,8 @@ class ReportBox final : public QDialog {
   QAbstractButton* OkButton() const;
   QAbstractButton* DetailsButton() const;
   QPlainTextEdit* DetailsView() const { return details_; }
+  // The picture above the details, or null.
+  QWidget* Picture() const { return picture_; }
   bool DetailsShown() const;
   // Everything, as Ctrl+C copies it.
   QString CopiedText() const;
@@ -56,6 +60,8 @@ class ReportBox final : public QDialog {
   QLabel* text_;
   QLabel* line_;
   QPlainTextEdit* details_;
+  QWidget* picture_ = nullptr;
+  QScrollArea* picture_area_ = nullptr;
   // As given: the view's own plain text turns no-break spaces into spaces.
   QString details_text_;
   QPushButton* details_button_;
