@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Renders the main window with a filled three-product grid into a PNG, on any Qt platform
-// (offscreen included), and with a second file the report box with its details open. On a real
-// X server the box is taken from the screen, with its window manager's frame.
-// Usage: prodplan-screenshot OUTPUT.png [BOX.png]
+// (offscreen included), with a second file the report box with its details open, and with a
+// third the pictures of the two-product example as the details show them. On a real X server the
+// box is taken from the screen, with its window manager's frame.
+// Usage: prodplan-screenshot OUTPUT.png [BOX.png [PICTURES.png]]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -13,13 +14,52 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "certified/solve_run.h"
+#include "planner/plan_explanation.h"
+#include "planner/plan_picture.h"
 #include "qt/application.h"
 #include "qt/report_box.h"
+#include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
+#include "window/plan_picture_view.h"
+
+namespace {
+
+// The two-product example: profits 3 and 5, stamping 25 and 50, finishing 50 and 20, lines 40
+// and 25.
+class ExampleCells final : public solver::CellTextSource {
+ public:
+  std::string_view CellText(int product, int grid_row) override {
+    static const char* const figures[2][5] = {{"3", "25", "50", "40", nullptr},
+                                              {"5", "50", "20", nullptr, "25"}};
+    const char* figure = figures[product - 1][grid_row - 1];
+    return figure != nullptr ? figure : solver::kClosedCellText;
+  }
+};
+
+class Silent final : public certified::ReportOperation {
+ public:
+  void Show(std::string_view) override {}
+};
+
+bool SavePictures(const QString& file) {
+  solver::ProductCount = 2;
+  ExampleCells cells;
+  Silent silent;
+  const certified::SolveRunResult run = certified::SolveRun(cells, silent);
+  const exact::ExactProblem problem = run.plan.Problem();
+  const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
+  PlanPictureView view(
+      planner::BuildPlanPicture(problem, run.plan.exact, e, platform::DecimalSeparator()));
+  view.resize(720, view.heightForWidth(720));
+  return view.grab().save(file);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [BOX.png]\n", argv[0]);
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [BOX.png [PICTURES.png]]\n", argv[0]);
     return 2;
   }
   TApplication application;
@@ -37,7 +77,7 @@ int main(int argc, char** argv) {
   }
   QTest::qWait(50);
   bool saved = Form1->grab().save(QString::fromLocal8Bit(argv[1]));
-  if (argc == 3) {
+  if (argc >= 3) {
     const QString box_file = QString::fromLocal8Bit(argv[2]);
     bool box_saved = false;
     QTimer::singleShot(100, [&] {
@@ -56,6 +96,7 @@ int main(int argc, char** argv) {
     Form1->Button1->click();
     saved = saved && box_saved;
   }
+  if (argc == 4) saved = SavePictures(QString::fromLocal8Bit(argv[3])) && saved;
   Application->Finalize();
   return saved ? 0 : 1;
 }

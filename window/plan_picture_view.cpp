@@ -5,8 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <cmath>
 
 namespace {
+
+// Room around the pictures, in pixels.
+constexpr int kMargin = 8;
 
 QColor InkColour(const QPalette& palette, planner::Ink ink) {
   switch (ink) {
@@ -83,7 +87,9 @@ PlanPictureView::PlanPictureView(planner::PlanPicture picture, QWidget* parent)
 
 int PlanPictureView::heightForWidth(int width) const {
   PainterCanvas metrics(nullptr, font(), palette());
-  return static_cast<int>(std::ceil(planner::PlanPictureHeight(picture_, metrics, width)));
+  return static_cast<int>(
+             std::ceil(planner::PlanPictureHeight(picture_, metrics, width - 2 * kMargin))) +
+         2 * kMargin;
 }
 
 QSize PlanPictureView::sizeHint() const {
@@ -95,8 +101,20 @@ void PlanPictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(font());
+  painter.translate(kMargin, kMargin);
   PainterCanvas canvas(&painter, font(), palette());
-  geometry_ = planner::DrawPlanPicture(picture_, canvas, width());
+  geometry_ = planner::DrawPlanPicture(picture_, canvas, width() - 2 * kMargin);
+  painter.resetTransform();
+  if (geometry_.optimum) {
+    geometry_.optimum->x += kMargin;
+    geometry_.optimum->y += kMargin;
+  }
+  for (planner::PictureGeometry::Bar& bar : geometry_.bars) {
+    bar.top += kMargin;
+    bar.zero += kMargin;
+    bar.end += kMargin;
+    bar.hundred += kMargin;
+  }
   if (hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);

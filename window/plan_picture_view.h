@@ -18,7 +18,7 @@ class PlanPictureView final : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
-  // Where the last paint put the marks.
+  // Where the last paint put the marks, in the widget's coordinates.
   const planner::PictureGeometry& Geometry() const { return geometry_; }
 
  protected:

@@ -90,7 +90,7 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
     picture_area_->setFrameShape(QFrame::NoFrame);
     picture_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     picture_area_->hide();
-    layout->addWidget(picture_area_, 1);
+    layout->addWidget(picture_area_);
   }
   layout->addWidget(details_, 1);
   layout->addWidget(buttons);
@@ -181,7 +181,16 @@ void ReportBox::ToggleDetails() {
                     2 * static_cast<int>(details_->document()->documentMargin()) +
                     details_->verticalScrollBar()->sizeHint().width();
   const int wide = std::max(width(), widest + frame + 2 * layout()->contentsMargins().left());
-  const int picture = picture_ != nullptr ? picture_->heightForWidth(wide) : 0;
+  int picture = 0;
+  if (picture_ != nullptr) {
+    // As tall as the picture at this width, up to half the screen; beyond that it scrolls.
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
+    const int most = screen != nullptr ? screen->availableGeometry().height() / 2 : 400;
+    const int margins = 2 * layout()->contentsMargins().left();
+    picture = std::min(picture_->heightForWidth(wide - margins), most);
+    picture_area_->setFixedHeight(picture);
+  }
   const QSize wanted(wide, height() + picture + kDetailLines * metrics.lineSpacing() + frame);
   resize(wanted);
   FitToScreen(false);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -909,5 +910,102 @@ INSTANTIATE_TEST_SUITE_P(
                                   2,
                                   "prodplan-cli: неизвестный параметр --format=xml"}),
     [](const testing::TestParamInfo<NewOptionCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// True when the program ran and exited 0, its output discarded.
+bool ProgramAccepts(std::vector<std::string> argv) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> pointers = Pointers(argv);
+  pid_t pid;
+  int status = -1;
+  if (posix_spawnp(&pid, pointers.front(), &actions, nullptr, pointers.data(), environ) == 0) {
+    waitpid(pid, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct PlotCase {
+  const char* name;
+  const char* file;
+  std::function<void(const std::filesystem::path&)> check;
+};
+
+void PrintTo(const PlotCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliPlot : public testing::TestWithParam<PlotCase> {};
+
+TEST_P(CliPlot, EachFormatOpensInItsReader) {
+  if (!PRODPLAN_PLOTS) GTEST_SKIP() << "built without cairo";
+  ScratchFolder folder;
+  const std::filesystem::path path = folder.path / GetParam().file;
+  for (const std::string* grid : {&kTwoProducts, &kResiduePivot}) {
+    const CliResult r = RunCli({"--plot", path.string()}, *grid);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    GetParam().check(path);
+  }
+  EXPECT_EQ(folder.Names().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CliPlot,
+    testing::Values(PlotCase{"Svg", "plan.svg",
+                             [](const std::filesystem::path& p) {
+                               EXPECT_TRUE(ProgramAccepts({"xmllint", "--noout", p.string()}));
+                               EXPECT_THAT(ReadFile(p), testing::HasSubstr("<svg"));
+                             }},
+                    PlotCase{"Pdf", "plan.PDF",
+                             [](const std::filesystem::path& p) {
+                               EXPECT_TRUE(ProgramAccepts({"pdfinfo", p.string()}));
+                             }},
+                    PlotCase{"Png", "plan.png",
+                             [](const std::filesystem::path& p) {
+                               const std::string png = ReadFile(p);
+                               ASSERT_GE(png.size(), 24u);
+                               EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+                               // The header's width: 720 points of drawing and the margins.
+                               const auto word = [&](std::size_t at) {
+                                 return (static_cast<unsigned char>(png[at]) << 24) |
+                                        (static_cast<unsigned char>(png[at + 1]) << 16) |
+                                        (static_cast<unsigned char>(png[at + 2]) << 8) |
+                                        static_cast<unsigned char>(png[at + 3]);
+                               };
+                               EXPECT_EQ(word(16), 756u);
+                               EXPECT_GT(word(20), 200u);
+                             }}),
+    [](const testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
+
+TEST(CliPlot, StandardOutputInputFileAndNamesAreCheckedAsForTheLpFile) {
+  if (!PRODPLAN_PLOTS) GTEST_SKIP() << "built without cairo";
+  const CliResult dash = RunCli({"--plot", "-"}, kTwoProducts);
+  EXPECT_EQ(dash.status, 0) << dash.err;
+  EXPECT_THAT(dash.out, testing::StartsWith("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n<?xml"));
+
+  ScratchFolder folder;
+  const std::filesystem::path grid = folder.path / "grid.svg";
+  std::ofstream(grid) << kTwoProducts;
+  const CliResult same = RunCli({"--plot", grid.string(), grid.string()}, "");
+  EXPECT_EQ(same.status, 2);
+  EXPECT_EQ(same.err,
+            "prodplan-cli: " + grid.string() + ": файл рисунка совпадает с входным файлом\n");
+  EXPECT_EQ(ReadFile(grid), kTwoProducts);
+
+  const CliResult bmp = RunCli({"--plot", "plan.bmp"}, kTwoProducts);
+  EXPECT_EQ(bmp.status, 2);
+  EXPECT_THAT(bmp.err, testing::StartsWith("prodplan-cli: файл --plot plan.bmp: формат задаётся "
+                                           "расширением .svg, .pdf или .png\n"));
+  const CliResult json = RunCli({"--plot", "-", "--format=json"}, kTwoProducts);
+  EXPECT_EQ(json.status, 2);
+  EXPECT_THAT(json.err, testing::HasSubstr("не сочетается с --format=json"));
+}
 
 }  // namespace

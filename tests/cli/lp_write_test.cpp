@@ -104,12 +104,13 @@ class Scratch {
 
   // Runs the program on the two-product grid with --write-lp target, as the user, with
   // RLIMIT_FSIZE at file_size_limit bytes where it is not negative and SIGXFSZ at its default.
-  Result WriteLp(const fs::path& target, long file_size_limit = -1) const {
+  Result WriteLp(const fs::path& target, long file_size_limit = -1,
+                 const std::string& option = "--write-lp") const {
     std::vector<std::string> argv_text;
     const std::string emulator = PRODPLAN_CLI_EMULATOR;
     if (!emulator.empty()) argv_text.push_back(emulator);
     argv_text.insert(argv_text.end(),
-                     {program.string(), "--write-lp", target.string(), (root / "in").string()});
+                     {program.string(), option, target.string(), (root / "in").string()});
     std::vector<std::string> env_text = {"LC_ALL=C.UTF-8"};
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string entry = *e;
@@ -334,5 +335,25 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_THAT(s.Names(), testing::ElementsAre(name));
                   }}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+// The pictures go through the same write: a link is followed, a read-only file refused.
+TEST(PlotWrite, FollowsALinkAndRefusesAReadOnlyFile) {
+  if (!PRODPLAN_PLOTS) GTEST_SKIP() << "built without cairo";
+  const Scratch scratch;
+  scratch.File("real.svg", kOld);
+  const fs::path link = scratch.Link("plan.svg", "real.svg");
+  const Result followed = scratch.WriteLp(link, -1, "--plot");
+  EXPECT_EQ(followed.status, 0) << followed.err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_THAT(ReadFile(scratch.work / "real.svg"), testing::HasSubstr("<svg"));
+
+  const fs::path locked = scratch.File("locked.png", kOld);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::others_read);
+  const Result refused = scratch.WriteLp(locked, -1, "--plot");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "prodplan-cli: " + locked.string() + ": Permission denied\n");
+  EXPECT_EQ(ReadFile(locked), kOld);
+  EXPECT_THAT(scratch.Names(), testing::ElementsAre("locked.png", "plan.svg", "real.svg"));
+}
 
 }  // namespace
