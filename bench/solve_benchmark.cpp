@@ -11,6 +11,7 @@
 
 #include "certified/exact_reading.h"
 #include "certified/solve_run.h"
+#include "cli/plot_file.h"
 #include "exact/exact_run.h"
 #include "exact/final_figures.h"
 #include "exact/whole_quantities.h"
@@ -18,6 +19,7 @@
 #include "planner/best_whole_plan.h"
 #include "planner/explanation_text.h"
 #include "planner/plan_explanation.h"
+#include "planner/plan_picture.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
@@ -215,6 +217,68 @@ void BM_DetailsTextTied(benchmark::State& state) {
   DetailsText(state, TextGrid(testing_support::TiedRatioGrid()));
 }
 BENCHMARK(BM_DetailsTextTied);
+
+// The pictures: their content from the decided plan (for two products the exact region and its
+// whole-unit points), and the drawing of a PNG file as --plot writes it, layout included.
+struct Pictured {
+  certified::SolveRunResult run;
+  planner::PlanExplanation explanation;
+};
+
+Pictured Decide(TextGrid grid) {
+  platform::SetDecimalSeparator(',');
+  NoMessages none;
+  certified::SolveRunResult run = certified::SolveRun(grid, none);
+  planner::PlanExplanation e =
+      planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
+  return {std::move(run), std::move(e)};
+}
+
+TextGrid TwoProductExample() {
+  return TextGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+}
+
+void PictureContent(benchmark::State& state, TextGrid grid) {
+  const Pictured d = Decide(std::move(grid));
+  const exact::ExactProblem problem = d.run.plan.Problem();
+  for (auto _ : state) {
+    const planner::PlanPicture picture =
+        planner::BuildPlanPicture(problem, d.run.plan.exact, d.explanation, ',');
+    benchmark::DoNotOptimize(picture.description.data());
+  }
+}
+void BM_PlanPictureTwoProducts(benchmark::State& state) {
+  PictureContent(state, TwoProductExample());
+}
+BENCHMARK(BM_PlanPictureTwoProducts)->Unit(benchmark::kMicrosecond);
+void BM_PlanPictureTenProducts(benchmark::State& state) {
+  PictureContent(state, TextGrid(TenProductGrid()));
+}
+BENCHMARK(BM_PlanPictureTenProducts)->Unit(benchmark::kMicrosecond);
+
+void DrawPng(benchmark::State& state, TextGrid grid) {
+  if (!cli::PlotsAvailable()) {
+    state.SkipWithError("built without cairo");
+    return;
+  }
+  const Pictured d = Decide(std::move(grid));
+  const planner::PlanPicture picture =
+      planner::BuildPlanPicture(d.run.plan.Problem(), d.run.plan.exact, d.explanation, ',');
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = cli::PlotBytes(picture, cli::PlotFormat::kPng).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+}
+void BM_DrawPngTwoProducts(benchmark::State& state) {
+  DrawPng(state, TwoProductExample());
+}
+BENCHMARK(BM_DrawPngTwoProducts)->Unit(benchmark::kMillisecond);
+void BM_DrawPngTenProducts(benchmark::State& state) {
+  DrawPng(state, TextGrid(TenProductGrid()));
+}
+BENCHMARK(BM_DrawPngTenProducts)->Unit(benchmark::kMillisecond);
 
 // From the press to the report box's texts, as the window does it before the box shows: the
 // solve run, the explanation with the best whole-unit plan's search, the line and the details.
