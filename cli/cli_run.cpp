@@ -74,26 +74,9 @@ class DiscardedMessages final : public certified::ReportOperation {
   void Show(std::string_view) override {}
 };
 
-// Writes the programme in CPLEX LP format ("-": to standard output, after everything else);
-// false, with the reason on standard error, when the file cannot be written.
-bool WriteLpFile(const CliOptions& options, const exact::ExactProblem& problem) {
-  const std::string& path = *options.write_lp;
-  const std::string text = planner::CplexLpText(
-      problem, {.form = options.lp_exact ? planner::LpForm::kExact : planner::LpForm::kNatural,
-                .whole_units = options.lp_whole});
-  if (path == "-") {
-    WriteStandardOutput(text);
-    return true;
-  }
-  const std::string reason = ReplaceFile(path, text);
-  if (!reason.empty()) WriteStandardError(kProgram + TerminalSafe(path) + ": " + reason + "\n");
-  return reason.empty();
-}
-
-// Writes the pictures ("-": SVG to standard output, after everything else); false, with the
+// Puts a file's bytes at path ("-": on standard output, after everything else); false, with the
 // reason on standard error, when the file cannot be written.
-bool WritePlot(const std::string& path, const planner::PlanPicture& picture) {
-  const std::string bytes = PlotBytes(picture, *PlotFormatOf(path));
+bool WriteOutputFile(const std::string& path, std::string_view bytes) {
   if (path == "-") {
     WriteStandardOutput(bytes);
     return true;
@@ -101,6 +84,20 @@ bool WritePlot(const std::string& path, const planner::PlanPicture& picture) {
   const std::string reason = ReplaceFile(path, bytes);
   if (!reason.empty()) WriteStandardError(kProgram + TerminalSafe(path) + ": " + reason + "\n");
   return reason.empty();
+}
+
+// The programme in CPLEX LP format, in the form the options ask for.
+bool WriteLpFile(const CliOptions& options, const exact::ExactProblem& problem) {
+  return WriteOutputFile(
+      *options.write_lp,
+      planner::CplexLpText(
+          problem, {.form = options.lp_exact ? planner::LpForm::kExact : planner::LpForm::kNatural,
+                    .whole_units = options.lp_whole}));
+}
+
+// The pictures, in the format the file's name asks for ("-": SVG).
+bool WritePlot(const std::string& path, const planner::PlanPicture& picture) {
+  return WriteOutputFile(path, PlotBytes(picture, *PlotFormatOf(path)));
 }
 
 // A failure's text as the error box would show it; a cell's text is shortened and escaped, since
