@@ -69,7 +69,7 @@ PlanPicture BuildPlanPicture(const exact::ExactProblem& problem, const exact::Ex
 std::vector<PlanePoint> RegionVertices(const Plane& plane);
 
 // The whole-unit plans of two products that fit, row by row of product 1; nullopt when there are
-// more than `most` or the region is unbounded.
+// more than `most`, the region is unbounded or it reaches past a million units of product 1.
 std::optional<std::vector<WholePoint>> WholePointsThatFit(const exact::ExactProblem& problem,
                                                           int most = kMostWholePoints);
 

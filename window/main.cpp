@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "exact/memory_exhaustion.h"
 #include "qt/application.h"
 #include "window/Unit1.h"
 
 int main(int argc, char** argv) {
+  exact::EndOnMemoryExhaustion("prodplan");
   TApplication application;  // ends the window and the platform before main returns
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);

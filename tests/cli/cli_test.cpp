@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ struct Spawn {
   bool input_closed = false;
   Output output = Output::kFile;
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
+  long address_space_kib = -1;  // where set, the program runs under ulimit -v with this many KiB
 };
 
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additions) {
@@ -106,6 +108,12 @@ CliResult RunCli(const Spawn& spawn) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> argv_text = CliCommand();
   argv_text.insert(argv_text.end(), spawn.arguments.begin(), spawn.arguments.end());
+  if (spawn.address_space_kib >= 0) {
+    argv_text.insert(
+        argv_text.begin(),
+        {"/bin/sh", "-c", "ulimit -v " + std::to_string(spawn.address_space_kib) + "; exec \"$@\"",
+         "sh"});
+  }
   std::vector<std::string> env_text = EnvironmentWith(spawn.environment);
   // With the reader gone, SIGPIPE is ignored (the child inherits that), so writes fail instead.
   const auto previous = signal(SIGPIPE, spawn.output == Output::kReaderGone ? SIG_IGN : SIG_DFL);
@@ -1006,6 +1014,33 @@ TEST(CliPlot, StandardOutputInputFileAndNamesAreCheckedAsForTheLpFile) {
   const CliResult json = RunCli({"--plot", "-", "--format=json"}, kTwoProducts);
   EXPECT_EQ(json.status, 2);
   EXPECT_THAT(json.err, testing::HasSubstr("не сочетается с --format=json"));
+}
+
+// Ten products with stamping figures of 103 990 decimals: under a 50 MB address space the report
+// comes out, then the explanation's long numbers exhaust memory, in GMP or in operator new.
+TEST(CliMemory, RunningOutOfMemoryEndsWithAMessageAndStatusOne) {
+  if (PRODPLAN_SANITIZED || !std::string(PRODPLAN_CLI_EMULATOR).empty()) {
+    GTEST_SKIP() << "the sanitizers' and the emulator's own memory need more address space";
+  }
+  std::mt19937_64 random(5);
+  std::string grid;
+  for (int i = 1; i <= 10; ++i) grid += (i > 1 ? "\t" : "") + std::to_string(i);
+  grid += "\n";
+  for (int i = 1; i <= 10; ++i) {
+    grid += (i > 1 ? "\t1." : "1.");
+    for (int d = 0; d < 103990; ++d) grid += static_cast<char>('0' + random() % 10);
+  }
+  grid += "\n50\t50\t50\t50\t50\t50\t50\t50\t50\t50\n";
+  for (int k = 1; k <= 10; ++k) {
+    for (int i = 1; i <= 10; ++i) grid += std::string(i > 1 ? "\t" : "") + (i == k ? "30" : "-");
+    grid += "\n";
+  }
+  const CliResult r = RunCli(Spawn{.arguments = {"--decimal-separator=.", "--explain"},
+                                   .input = grid,
+                                   .address_space_kib = 50000});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "prodplan-cli: недостаточно памяти\n");
+  EXPECT_TRUE(r.out.empty() || r.out.starts_with("Изделий №1 : ")) << r.out.substr(0, 200);
 }
 
 }  // namespace

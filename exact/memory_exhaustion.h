@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace exact {
+
+// From now on, memory that runs out ends the program the same way wherever it runs out: standard
+// output is flushed, "<program>: недостаточно памяти" goes to standard error and the process
+// exits with status 1 at once (_exit). GMP's allocation functions may not return without memory
+// nor throw, so a message is all there can be; operator new is routed the same way.
+void EndOnMemoryExhaustion(const char* program);
+
+}  // namespace exact
