@@ -162,7 +162,7 @@ int Solve(const CliOptions& options) {
     const certified::SolveRunResult run =
         certified::SolveRun(cells, *shown, solver::kPivotLimit, observer);
     if (options.exact_steps) {
-      WriteStandardOutput(exact_steps.Text(run.plan));
+      exact_steps.Write(run.plan, WriteStandardOutput);
       held.Release(messages);
     }
     if (!options.write_lp && !options.explain && !options.json && !options.plot) {

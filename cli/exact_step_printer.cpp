@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/exact_step_printer.h"
 
+#include "cli/exact_number_text.h"
 #include "cli/tableau_text.h"
 #include "exact/shop_model.h"
 #include "solver/planning_state.h"
@@ -12,7 +13,7 @@ namespace {
 using Solution = exact::BasisSolution<mpz_class>;
 
 std::string Fraction(const exact::Fraction<mpz_class>& value) {
-  return value.ToMpq().get_str();
+  return ExactFractionText(value);
 }
 
 // The whole tableau of the solution's basis, [column][row].
@@ -30,9 +31,10 @@ std::string TableauOf(const Solution& t, int pivot_column, int pivot_row) {
     for (int c = 0; c <= t.LastColumn(); ++c) line.push_back(Fraction(entries[c][r]));
     view.cells.push_back(line);
     const bool eligible = pivot_column >= 0 && r > 0 && entries[pivot_column][r].Sign() > 0;
-    view.ratios.push_back(
-        eligible ? mpq_class(entries[0][r].ToMpq() / entries[pivot_column][r].ToMpq()).get_str()
-                 : "");
+    view.ratios.push_back(eligible ? Fraction(exact::Fraction<mpz_class>::Of(
+                                         entries[0][r].num * entries[pivot_column][r].den,
+                                         entries[0][r].den * entries[pivot_column][r].num))
+                                   : "");
   }
   return TableauText(view);
 }
@@ -87,13 +89,18 @@ void ExactStepPrinter::Finished(solver::FloatRunEnd end, const solver::StepChoic
   float_basis_.assign(solver::BasisColumn, solver::BasisColumn + solver::ConstraintRowCount() + 1);
 }
 
-std::string ExactStepPrinter::Text(const certified::CertifiedPlan& plan) const {
+void ExactStepPrinter::Write(const certified::CertifiedPlan& plan,
+                             const std::function<void(std::string_view)>& out) const {
   const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(plan.figures);
   const exact::ExactOutcome& outcome = plan.exact;
   const int n = model.products;
   Solution t(model);
   MoveTo(t, exact::SlackBasis(n));
-  std::string text;
+  bool written = false;  // a blank line goes between the parts
+  const auto part = [&](const std::string& text) {
+    out(written ? "\n" + text : text);
+    written = true;
+  };
   bool replayed = true;
   for (std::size_t k = 0; k < pivots_.size(); ++k) {
     const auto [column, row] = pivots_[k];
@@ -101,19 +108,19 @@ std::string ExactStepPrinter::Text(const certified::CertifiedPlan& plan) const {
     const std::vector<exact::Fraction<mpz_class>> entries = t.FullColumn(column);
     if (entries[row].Sign() <= 0 || entries[0].Sign() <= 0) {
       const std::string name = ColumnName(column, n);
-      text += (k == 0 ? "" : "\n") + step + " расчёта (входит " + name + ", строка " +
-              std::to_string(row) + ") в точных дробях невозможен: " +
-              (entries[row].Sign() <= 0 ? "ведущий элемент равен " + Fraction(entries[row])
-                                        : "элемент строки прибыли в столбце " + name + " равен " +
-                                              Fraction(entries[0])) +
-              ". Этот шаг опирался на остаток округления.\n";
+      part(step + " расчёта (входит " + name + ", строка " + std::to_string(row) +
+           ") в точных дробях невозможен: " +
+           (entries[row].Sign() <= 0
+                ? "ведущий элемент равен " + Fraction(entries[row])
+                : "элемент строки прибыли в столбце " + name + " равен " + Fraction(entries[0])) +
+           ". Этот шаг опирался на остаток округления.\n");
       replayed = false;
       break;
     }
-    text += (k == 0 ? "" : "\n") + Header(step, t, column, row);
+    part(Header(step, t, column, row));
     PivotTo(t, column, row);
   }
-  text += (text.empty() ? "" : "\n") + StartText(outcome.start);
+  part(StartText(outcome.start));
   if (outcome.start != exact::ExactStart::kFloatBasis) {
     MoveTo(t, exact::SlackBasis(n));
   } else if (!replayed) {
@@ -121,18 +128,19 @@ std::string ExactStepPrinter::Text(const certified::CertifiedPlan& plan) const {
   }
   for (std::size_t k = 0; k < outcome.pivots.size(); ++k) {
     const exact::ExactPivot& pivot = outcome.pivots[k];
-    text += "\n" + Header("Шаг точного этапа " + std::to_string(k + 1), t, pivot.column, pivot.row);
+    part(Header("Шаг точного этапа " + std::to_string(k + 1), t, pivot.column, pivot.row));
     PivotTo(t, pivot.column, pivot.row);
   }
-  text += "\nИтоговая таблица в точных дробях\n" + TableauOf(t, -1, -1);
+  std::string last = "Итоговая таблица в точных дробях\n" + TableauOf(t, -1, -1);
   if (outcome.unbounded) {
-    return text + "В столбце " + ColumnName(outcome.unbounded_column, n) +
-           " нет положительных элементов: план может расти без ограничения.\n";
+    part(last + "В столбце " + ColumnName(outcome.unbounded_column, n) +
+         " нет положительных элементов: план может расти без ограничения.\n");
+    return;
   }
   std::vector<std::string> quantities;
   for (int i = 1; i <= n; ++i) quantities.push_back(Fraction(t.Quantity(i)));
   const exact::Fraction<mpz_class> profit = t.Profit();
-  return text + OptimumText(quantities, Fraction(profit));
+  part(last + OptimumText(quantities, Fraction(profit)));
 }
 
 }  // namespace cli

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "certified/certified_plan.h"
@@ -21,8 +23,10 @@ class ExactStepPrinter final : public solver::PivotObserver {
   void Pivoted(int column, int row) override;
   void Finished(solver::FloatRunEnd end, const solver::StepChoice& last) override;
 
-  // The whole account, once the run has decided the plan.
-  std::string Text(const certified::CertifiedPlan& plan) const;
+  // The whole account, once the run has decided the plan, handed to out a step at a time, so
+  // that memory does not grow with the text. Numbers of more than 20 digits are elided.
+  void Write(const certified::CertifiedPlan& plan,
+             const std::function<void(std::string_view)>& out) const;
 
  private:
   struct Step {

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "cli/exact_number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+mpz_class Power(unsigned long exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  return power;
+}
+
+struct ElisionCase {
+  const char* name;
+  mpz_class value;
+  std::string text;
+};
+
+class Elision : public testing::TestWithParam<ElisionCase> {};
+
+TEST_P(Elision, LongNumbersKeepTheirEndsAndCount) {
+  EXPECT_EQ(cli::ElidedDigits(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, Elision,
+    testing::Values(
+        ElisionCase{"TwentyDigitsWhole", mpz_class("12345678901234567890"), "12345678901234567890"},
+        ElisionCase{"TwentyOneDigits", mpz_class("123456789012345678901"),
+                    "12345678…(цифр: 21)…45678901"},
+        ElisionCase{"Negative", mpz_class("-123456789012345678901"),
+                    "-12345678…(цифр: 21)…45678901"},
+        // On the logarithm's boundaries: a power of ten and the number below it.
+        ElisionCase{"PowerOfTen", Power(25), "10000000…(цифр: 26)…00000000"},
+        ElisionCase{"BelowAPowerOfTen", Power(25) - 1, "99999999…(цифр: 25)…99999999"},
+        ElisionCase{"ThousandsOfDigits", Power(52340) * 7 + 12,
+                    "70000000…(цифр: 52\u00A0341)…00000012"},
+        // Leading zeros of the last eight digits stay.
+        ElisionCase{"LastDigitsWithZeros", Power(30) * 3 + 5, "30000000…(цифр: 31)…00000005"}),
+    [](const testing::TestParamInfo<ElisionCase>& info) { return info.param.name; });
+
+TEST(ExactFractionText, ShortFractionsInLowestTermsLongOnesAsTheyStand) {
+  EXPECT_EQ(cli::ExactFractionText({6, 4}), "3/2");
+  EXPECT_EQ(cli::ExactFractionText({-8, 4}), "-2");
+  const mpz_class long_part = Power(400) * 2;
+  // Both parts share a factor of 2 * 10^400; reducing would cost a gcd, so they are shown whole.
+  EXPECT_EQ(cli::ExactFractionText({long_part * 3, long_part * 2}),
+            "60000000…(цифр: 401)…00000000/40000000…(цифр: 401)…00000000");
+  EXPECT_EQ(cli::ExactFractionText({long_part, 1}), "20000000…(цифр: 401)…00000000");
+}
+
+}  // namespace
