@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include <Cbc_C_Interface.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +20,7 @@
 #include "float_run_adapter.h"
 #include "planner/best_whole_plan.h"
 #include "planner/explanation_text.h"
+#include "planner/number_text.h"
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
 #include "runtime/decimal_separator.h"
@@ -27,6 +30,7 @@
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
 #include "solver/tableau_setup.h"
+#include "support/certificate.h"
 #include "support/glpk_exact_reference.h"
 #include "support/glpk_reference.h"
 #include "support/random_grid.h"
@@ -193,6 +197,146 @@ void BM_GlpkIntopt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GlpkIntopt);
+
+// CBC's branch and cut through its C interface, at its default settings with its output
+// silenced, on the same programme built from doubles: the stamping and finishing rows in per
+// cent of capacity (100 / V, at most 100), each assembly line a bound on its product.
+struct CbcOutcome {
+  bool optimal = false;
+  double profit = 0;
+  std::vector<std::int64_t> plan;
+};
+
+constexpr double kInfinity = std::numeric_limits<double>::max();
+
+CbcOutcome SolveIntegerWithCbc(const exact::ExactProblem& problem) {
+  const int n = problem.products;
+  std::vector<int> start{0}, index;
+  std::vector<double> value, lower(n, 0.0), upper(n, kInfinity), profit(n);
+  for (int i = 1; i <= n; ++i) {
+    for (int r = 1; r <= 2; ++r) {
+      if (sgn(problem.Coefficient(i, r)) == 0) continue;
+      index.push_back(r - 1);
+      value.push_back(planner::NearestDouble(problem.Coefficient(i, r)));
+    }
+    start.push_back(static_cast<int>(index.size()));
+    const mpq_class& line = problem.figure[i - 1][i + 1];
+    if (sgn(line) > 0) upper[i - 1] = planner::NearestDouble(line);
+    // CBC minimises.
+    profit[i - 1] = -planner::NearestDouble(problem.profit[i - 1]);
+  }
+  const std::vector<double> row_lower(2, -kInfinity), row_upper(2, 100.0);
+  Cbc_Model* model = Cbc_newModel();
+  Cbc_setLogLevel(model, 0);
+  Cbc_loadProblem(model, n, 2, start.data(), index.data(), value.data(), lower.data(), upper.data(),
+                  profit.data(), row_lower.data(), row_upper.data());
+  for (int i = 0; i < n; ++i) Cbc_setInteger(model, i);
+  Cbc_solve(model);
+  CbcOutcome outcome;
+  outcome.optimal = Cbc_isProvenOptimal(model) != 0;
+  if (outcome.optimal) {
+    outcome.profit = -Cbc_getObjValue(model);
+    const double* x = Cbc_getColSolution(model);
+    for (int i = 0; i < n; ++i) outcome.plan.push_back(std::llround(x[i]));
+  }
+  Cbc_deleteModel(model);
+  return outcome;
+}
+
+void BM_CbcBranchAndBound(benchmark::State& state) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(TenProductGrid());
+  NoMessages none;
+  const certified::SolveRunResult run = certified::SolveRun(grid, none);
+  const exact::ExactProblem problem = run.plan.Problem();
+  CbcOutcome cbc;
+  for (auto _ : state) {
+    cbc = SolveIntegerWithCbc(problem);
+    benchmark::DoNotOptimize(cbc.plan.data());
+  }
+  const planner::WholePlanSearch search =
+      planner::BestWholePlan(problem, run.plan.exact, run.quantities);
+  if (!cbc.optimal || !testing_support::PlanFitsPlainly(problem, cbc.plan) ||
+      testing_support::PlanProfitPlainly(problem, cbc.plan) != search.profit) {
+    state.SkipWithError("CBC's plan does not fit or earns other than the best whole-unit plan");
+  }
+}
+BENCHMARK(BM_CbcBranchAndBound);
+
+// The path --format=json takes (the solve run, the explanation with the best whole-unit plan's
+// search, the JSON text) over 200 seeded realistic ten-product grids, against glp_intopt and
+// CBC solving the same programmes; each iteration takes all of them, and median_us is the median
+// grid's time.
+std::vector<TextGrid> RealisticTenProductGrids() {
+  std::mt19937_64 random(20261227);
+  std::vector<TextGrid> grids;
+  for (int k = 0; k < 200; ++k) {
+    grids.push_back(testing_support::TextsOf(testing_support::RealisticGrid(random, 10)));
+  }
+  return grids;
+}
+
+template <class Solve>
+void MedianOverGrids(benchmark::State& state, Solve&& solve) {
+  platform::SetDecimalSeparator(',');
+  std::vector<TextGrid> grids = RealisticTenProductGrids();
+  std::vector<double> seconds(grids.size());
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      solve(grids[k]);
+      seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
+}
+
+void BM_JsonPathRealisticTen(benchmark::State& state) {
+  MedianOverGrids(state, [](TextGrid& grid) {
+    NoMessages none;
+    const certified::SolveRunResult run = certified::SolveRun(grid, none);
+    const std::string json = planner::ExplanationJson(
+        planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities));
+    benchmark::DoNotOptimize(json.data());
+  });
+}
+BENCHMARK(BM_JsonPathRealisticTen)->Unit(benchmark::kMillisecond);
+
+// The peers get the programme ready made: their time is the solve alone.
+template <class Peer>
+void PeerOverGrids(benchmark::State& state, Peer&& peer) {
+  platform::SetDecimalSeparator(',');
+  std::vector<exact::ExactProblem> problems;
+  for (TextGrid& grid : RealisticTenProductGrids()) {
+    solver::S4itivanie(grid);
+    problems.push_back(exact::ToExactProblem(certified::ReadDecimalGrid(grid)));
+  }
+  std::vector<double> seconds(problems.size());
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < problems.size(); ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      peer(problems[k]);
+      seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
+}
+
+void BM_GlpkIntoptRealisticTen(benchmark::State& state) {
+  PeerOverGrids(state, [](const exact::ExactProblem& problem) {
+    benchmark::DoNotOptimize(testing_support::SolveIntegerWithGlpk(problem));
+  });
+}
+BENCHMARK(BM_GlpkIntoptRealisticTen)->Unit(benchmark::kMillisecond);
+
+void BM_CbcRealisticTen(benchmark::State& state) {
+  PeerOverGrids(state, [](const exact::ExactProblem& problem) {
+    benchmark::DoNotOptimize(SolveIntegerWithCbc(problem).plan.data());
+  });
+}
+BENCHMARK(BM_CbcRealisticTen)->Unit(benchmark::kMillisecond);
 
 // What the report box's details compute when first shown: the whole explanation, ranging and
 // the best whole-unit plan's search included, as text.
