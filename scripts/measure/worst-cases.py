@@ -6,16 +6,23 @@ within the 1 MiB input bound, and prints the slowest.
 Families: figures equal as doubles that differ in long tails (the float run's basis is then
 singular or infeasible, and the exact stage pivots on its own), ten products with long figures
 of random digits, the longest single figure the conversion accepts, long figures with exponents,
-and equal-ratio grids with long coprime figures.
+equal-ratio grids with long coprime figures, and ten products equal as doubles whose figures
+carry about 20 zeros, 30 digits that steer the float run's path and filler to 1 MiB (several
+seeds). With --sweep N, N more inputs crafted at random from those traits follow.
+
+Each run's peak memory is its ru_maxrss, as GNU time (package time) reports it.
 
 Usage: scripts/measure/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
-Exits 1 when an input takes longer than the limit.
+       [--memory-limit MB] [--sweep N]
+Exits 1 when an input takes longer than the limit or more memory.
 """
 import argparse
+import itertools
 import os
 import random
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -54,6 +61,39 @@ def fit(make):
     return make(low)
 
 
+def steered(rng, n=10, zeros=20, steering=30):
+    """Ten products equal as doubles (profit 10, stamping and finishing 1000, line 500) whose shop
+    figures carry zeros, digits that steer the float run, then filler up to the bound."""
+    def figure(filler):
+        return "1000," + "0" * zeros + digits(rng, steering) + "".join(rng.choices("0123456789", k=filler))
+    def make(filler):
+        state = rng.getstate()
+        text = grid_text([["10", figure(filler), figure(filler), "500"] for _ in range(n)])
+        rng.setstate(state)
+        return text
+    text = fit(make)
+    return text
+
+
+def crafted(rng):
+    """One input mixing the families' traits at random sizes."""
+    n = rng.randint(1, 10)
+    size = rng.choice((20, 200, 2000, 20000, 100000 // n))
+    def figure():
+        kind = rng.randrange(5)
+        if kind == 0:
+            return "%d,%s" % (rng.randint(1, 999), digits(rng, size))
+        if kind == 1:
+            return "1000," + "0" * rng.randint(15, 25) + digits(rng, size)
+        if kind == 2:
+            return "%se-%d" % (digits(rng, min(size, 300)), rng.randint(0, 300))
+        if kind == 3:
+            return str(rng.choice((0, 10, 25, 50, 100, 500)))
+        return "-" + digits(rng, rng.randint(1, 5))
+    text = grid_text([[str(rng.randint(1, 99)), figure(), figure(), figure()] for _ in range(n)])
+    return text if len(text.encode()) <= BOUND else grid_text([["1", "1", "1", "1"]])
+
+
 def families(rng):
     def tails(size, n=10, base="100", profit_tail=False):
         def figure(k):
@@ -90,8 +130,29 @@ def families(rng):
         profits = (1, 2, 4, 5, 8, 10, 16, 20, 25, 32)
         yield "equal-ratio knapsack, R of %d digits" % size, grid_text(
             [[str(p), exact_quotient(r, p), "0", "0"] for p in profits])
+    for seed in (1, 2, 3):
+        yield "steered tails equal as doubles, seed %d" % seed, steered(random.Random(seed))
     yield "equal ratios, knapsack", grid_text(
         [[str(p), str(p * 1000 // 64), "0", "0"] for p in (2, 4, 8, 10, 16, 20, 32, 40, 50, 64)])
+
+
+def run(cli, options, text):
+    """(seconds, exit status, peak resident KiB, first line of output). GNU time starts the
+    program and reports its peak: a child's ru_maxrss counts its parent's pages until its exec,
+    and GNU time is small where this script is not."""
+    with tempfile.TemporaryFile() as given, tempfile.TemporaryFile() as shown, \
+            tempfile.NamedTemporaryFile(mode="r") as peak:
+        given.write(text.encode())
+        given.seek(0)
+        start = time.monotonic()
+        status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak.name, cli,
+                                 "--decimal-separator=,"] + options,
+                                stdin=given, stdout=shown, stderr=subprocess.STDOUT).returncode
+        seconds = time.monotonic() - start
+        shown.seek(0)
+        first = shown.read(4096).decode(errors="replace").splitlines()[:1]
+        kib = int(peak.read().split()[-1])
+    return seconds, status, kib, first[0][:60] if first else ""
 
 
 def main():
@@ -99,20 +160,27 @@ def main():
     parser.add_argument("cli")
     parser.add_argument("--options", default="")
     parser.add_argument("--limit", type=float, default=1.0)
+    parser.add_argument("--memory-limit", type=float, default=200.0)
+    parser.add_argument("--sweep", type=int, default=0)
     args = parser.parse_args()
     rng = random.Random(20261216)
-    slowest = (0.0, "")
-    for name, text in families(rng):
-        start = time.monotonic()
-        done = subprocess.run([args.cli, "--decimal-separator=,"] + args.options.split(),
-                              input=text.encode(), capture_output=True)
-        seconds = time.monotonic() - start
-        first = (done.stdout or done.stderr).decode(errors="replace").splitlines()[:1]
-        print("%7.3f s  exit %d  %7d bytes  %s: %s" % (seconds, done.returncode, len(text.encode()), name,
-                                                    first[0][:60] if first else ""))
+    sweep_rng = random.Random(20261227)
+    inputs = itertools.chain(families(rng),
+                             (("crafted %d" % k, crafted(sweep_rng)) for k in range(args.sweep)))
+    slowest, largest, sweep_slowest = (0.0, ""), (0, ""), (0.0, "")
+    for name, text in inputs:
+        seconds, status, kib, first = run(args.cli, args.options.split(), text)
+        print("%7.3f s  %7.1f MB  exit %d  %7d bytes  %s: %s" % (
+            seconds, kib / 1024, status, len(text.encode()), name, first))
         slowest = max(slowest, (seconds, name))
+        largest = max(largest, (kib, name))
+        if name.startswith("crafted"):
+            sweep_slowest = max(sweep_slowest, (seconds, name))
     print("slowest: %.3f s, %s" % slowest)
-    return 1 if slowest[0] > args.limit else 0
+    print("largest: %.1f MB, %s" % (largest[0] / 1024, largest[1]))
+    if args.sweep:
+        print("slowest of the sweep: %.3f s, %s" % sweep_slowest)
+    return 1 if slowest[0] > args.limit or largest[0] / 1024 > args.memory_limit else 0
 
 
 if __name__ == "__main__":
