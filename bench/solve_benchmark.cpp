@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include <Cbc_C_Interface.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -30,6 +28,7 @@
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
 #include "solver/tableau_setup.h"
+#include "support/cbc_reference.h"
 #include "support/certificate.h"
 #include "support/glpk_exact_reference.h"
 #include "support/glpk_reference.h"
@@ -198,50 +197,8 @@ void BM_GlpkIntopt(benchmark::State& state) {
 }
 BENCHMARK(BM_GlpkIntopt);
 
-// CBC's branch and cut through its C interface, at its default settings with its output
-// silenced, on the same programme built from doubles: the stamping and finishing rows in per
-// cent of capacity (100 / V, at most 100), each assembly line a bound on its product.
-struct CbcOutcome {
-  bool optimal = false;
-  double profit = 0;
-  std::vector<std::int64_t> plan;
-};
-
-constexpr double kInfinity = std::numeric_limits<double>::max();
-
-CbcOutcome SolveIntegerWithCbc(const exact::ExactProblem& problem) {
-  const int n = problem.products;
-  std::vector<int> start{0}, index;
-  std::vector<double> value, lower(n, 0.0), upper(n, kInfinity), profit(n);
-  for (int i = 1; i <= n; ++i) {
-    for (int r = 1; r <= 2; ++r) {
-      if (sgn(problem.Coefficient(i, r)) == 0) continue;
-      index.push_back(r - 1);
-      value.push_back(planner::NearestDouble(problem.Coefficient(i, r)));
-    }
-    start.push_back(static_cast<int>(index.size()));
-    const mpq_class& line = problem.figure[i - 1][i + 1];
-    if (sgn(line) > 0) upper[i - 1] = planner::NearestDouble(line);
-    // CBC minimises.
-    profit[i - 1] = -planner::NearestDouble(problem.profit[i - 1]);
-  }
-  const std::vector<double> row_lower(2, -kInfinity), row_upper(2, 100.0);
-  Cbc_Model* model = Cbc_newModel();
-  Cbc_setLogLevel(model, 0);
-  Cbc_loadProblem(model, n, 2, start.data(), index.data(), value.data(), lower.data(), upper.data(),
-                  profit.data(), row_lower.data(), row_upper.data());
-  for (int i = 0; i < n; ++i) Cbc_setInteger(model, i);
-  Cbc_solve(model);
-  CbcOutcome outcome;
-  outcome.optimal = Cbc_isProvenOptimal(model) != 0;
-  if (outcome.optimal) {
-    outcome.profit = -Cbc_getObjValue(model);
-    const double* x = Cbc_getColSolution(model);
-    for (int i = 0; i < n; ++i) outcome.plan.push_back(std::llround(x[i]));
-  }
-  Cbc_deleteModel(model);
-  return outcome;
-}
+// CBC's branch and cut, the second peer, at its default settings with its output silenced.
+using testing_support::SolveIntegerWithCbc;
 
 void BM_CbcBranchAndBound(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
@@ -249,7 +206,7 @@ void BM_CbcBranchAndBound(benchmark::State& state) {
   NoMessages none;
   const certified::SolveRunResult run = certified::SolveRun(grid, none);
   const exact::ExactProblem problem = run.plan.Problem();
-  CbcOutcome cbc;
+  testing_support::CbcIntegerOutcome cbc;
   for (auto _ : state) {
     cbc = SolveIntegerWithCbc(problem);
     benchmark::DoNotOptimize(cbc.plan.data());

@@ -18,6 +18,9 @@
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "support/certificate.h"
+#ifdef PRODPLAN_WITH_CBC
+#include "support/cbc_reference.h"
+#endif
 #include "support/glpk_exact_reference.h"
 #include "support/random_grid.h"
 #include "support/test_size.h"
@@ -56,7 +59,7 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261217);
   const int trials = testing_support::SweepSize(400, 4000);
-  int compared = 0, integer_compared = 0, improved = 0;
+  int compared = 0, integer_compared = 0, improved = 0, cbc_compared = 0;
   for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % 10);
     const RandomGrid random_grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
@@ -104,6 +107,16 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
       ASSERT_TRUE(integer->optimal) << "trial " << trial;
       EXPECT_EQ(e.best_whole.profit, integer->profit) << "trial " << trial;
     }
+#ifdef PRODPLAN_WITH_CBC
+    // CBC, on the programme in doubles: the same best profit, with a plan that fits exactly (it
+    // may be another plan of that profit, since the tie-break is ours).
+    const testing_support::CbcIntegerOutcome cbc = testing_support::SolveIntegerWithCbc(problem);
+    ASSERT_TRUE(cbc.optimal) << "trial " << trial;
+    EXPECT_TRUE(testing_support::PlanFitsPlainly(problem, cbc.plan)) << "trial " << trial;
+    EXPECT_EQ(testing_support::PlanProfitPlainly(problem, cbc.plan), e.best_whole.profit)
+        << "trial " << trial;
+    ++cbc_compared;
+#endif
     EXPECT_TRUE(testing_support::PlanFitsPlainly(problem, e.best_whole.plan)) << "trial " << trial;
     EXPECT_EQ(testing_support::PlanProfitPlainly(problem, e.best_whole.plan), e.best_whole.profit);
     EXPECT_GE(e.best_whole.profit, e.plan_profit) << "trial " << trial;
@@ -116,10 +129,13 @@ TEST(PlannerAgainstGlpk, BestWholePlanShadowPricesAndLpFile) {
         << "trial " << trial;
   }
   std::printf(
-      "compared %d grids, %d of them with glp_intopt; a better whole-unit plan than the "
-      "report's in %d\n",
-      compared, integer_compared, improved);
+      "compared %d grids, %d of them with glp_intopt and %d with CBC; a better whole-unit plan "
+      "than the report's in %d\n",
+      compared, integer_compared, cbc_compared, improved);
   EXPECT_GT(compared, trials * 5 / 8);
+#ifdef PRODPLAN_WITH_CBC
+  EXPECT_EQ(cbc_compared, compared);
+#endif
   EXPECT_GT(integer_compared, trials / 2);
   EXPECT_GT(improved, 0);
 }
