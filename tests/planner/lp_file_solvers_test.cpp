@@ -12,14 +12,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -155,13 +156,22 @@ double CoefficientSpan(const exact::ExactProblem& problem) {
 }
 
 // True when every number in the text is a whole number below 2^53, which a reader in doubles
-// takes exactly.
+// takes exactly. A number starts with a digit that follows no letter, digit, '_' or '.'.
 bool ExactInDoubles(const std::string& text) {
-  static const std::regex number(R"((^|[^\w.])(\d[\d.eE+-]*))");
-  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
-    const std::string token = (*it)[2];
+  const auto part_of_name = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i])) || (i > 0 && part_of_name(text[i - 1])))
+      continue;
+    std::size_t end = i;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                 text[end] == '.' || text[end] == '+' || text[end] == '-'))
+      ++end;
+    const std::string token = text.substr(i, end - i);
     if (token.find_first_not_of("0123456789") != std::string::npos) return false;
     if (token.size() > 16 || std::stoull(token) >= (1ULL << 53)) return false;
+    i = end;
   }
   return true;
 }
@@ -323,10 +333,11 @@ std::string ProgramOutput(std::vector<std::string> argv) {
   return text.str();
 }
 
-// The number after the first match of a pattern's group, NaN without one.
-double NumberAfter(const std::string& text, const std::string& pattern) {
-  std::smatch match;
-  return std::regex_search(text, match, std::regex(pattern)) ? std::stod(match[1]) : std::nan("");
+// The number after the first occurrence of the words and any spaces, NaN without one.
+double NumberAfter(const std::string& text, const std::string& words) {
+  const std::size_t at = text.find(words);
+  if (at == std::string::npos) return std::nan("");
+  return std::strtod(text.c_str() + at + words.size(), nullptr);
 }
 
 struct ProgramCase {
@@ -371,12 +382,12 @@ TEST_P(LpFilePrograms, GlpsolAndCbcReadTheFileAsAUserRunsThem) {
         whole ? planner::NearestDouble(e.best_whole.profit) : planner::NearestDouble(*e.lp_optimum);
     const double tolerance = 1e-9 * std::fabs(expected) + 1e-6;  // both print about 10 digits
     EXPECT_THAT(glpsol, testing::HasSubstr(whole ? "INTEGER OPTIMAL" : "Status:     OPTIMAL"));
-    EXPECT_NEAR(NumberAfter(glpsol, R"(Objective:\s+profit = (\S+))"), expected, tolerance);
+    EXPECT_NEAR(NumberAfter(glpsol, "profit = "), expected, tolerance);
     if (whole) {
       EXPECT_THAT(cbc, testing::HasSubstr("Result - Optimal solution found"));
-      EXPECT_NEAR(NumberAfter(cbc, R"(Objective value:\s+(\S+))"), expected, tolerance);
+      EXPECT_NEAR(NumberAfter(cbc, "Objective value:"), expected, tolerance);
     } else {
-      EXPECT_NEAR(NumberAfter(cbc, R"(Optimal objective (\S+))"), expected, tolerance);
+      EXPECT_NEAR(NumberAfter(cbc, "Optimal objective "), expected, tolerance);
     }
   }
 }
