@@ -163,6 +163,8 @@ void ReportBox::showEvent(QShowEvent* event) {
 
 void ReportBox::ToggleDetails() {
   const bool show = !DetailsShown();
+  // Before the details show: the box's height with its text, line and buttons, frame included.
+  const int closed_height = frameGeometry().height();
   details_->setVisible(show);
   if (picture_area_ != nullptr) picture_area_->setVisible(show);
   details_button_->setText(QString::fromUtf8(show ? kHideDetails : kShowDetails));
@@ -181,18 +183,21 @@ void ReportBox::ToggleDetails() {
                     2 * static_cast<int>(details_->document()->documentMargin()) +
                     details_->verticalScrollBar()->sizeHint().width();
   const int wide = std::max(width(), widest + frame + 2 * layout()->contentsMargins().left());
+  const int details = kDetailLines * metrics.lineSpacing() + frame;
   int picture = 0;
   if (picture_ != nullptr) {
-    // As tall as the picture at this width, up to half the screen; beyond that it scrolls.
+    // The 24 lines come first; the picture takes what the screen has left, at least four lines
+    // of it, and scrolls inside where that is less than its height.
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
-    const int most = screen != nullptr ? screen->availableGeometry().height() / 2 : 400;
-    const int margins = 2 * layout()->contentsMargins().left();
-    picture = std::min(picture_->heightForWidth(wide - margins), most);
+    const int available = screen != nullptr ? screen->availableGeometry().height() : 768;
+    const int spacing = 2 * std::max(layout()->spacing(), 0);
+    const int full = picture_->heightForWidth(wide - 2 * layout()->contentsMargins().left());
+    const int least = std::min(full, 4 * fontMetrics().lineSpacing());
+    picture = std::clamp(available - closed_height - details - spacing, least, full);
     picture_area_->setFixedHeight(picture);
   }
-  const QSize wanted(wide, height() + picture + kDetailLines * metrics.lineSpacing() + frame);
-  resize(wanted);
+  resize(QSize(wide, height() + picture + details));
   FitToScreen(false);
   // Once more when the layout and the window manager have had their say.
   QTimer::singleShot(0, this, [this] {

@@ -69,6 +69,18 @@ QRect DeviceFrame(const QWidget& box) {
                value("Height:"));
 }
 
+class SquarePicture final : public QWidget {
+ public:
+  SquarePicture() {
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return width; }
+  QSize sizeHint() const override { return {600, 600}; }
+};
+
 // The ten-product explanation: the longest details there are.
 ReportContent TenProducts() {
   platform::SetDecimalSeparator(',');
@@ -83,7 +95,9 @@ ReportContent TenProducts() {
   const certified::SolveRunResult run = certified::SolveRun(grid, messages);
   const planner::PlanExplanation e =
       planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
-  return {planner::PlanToAct(e, ','), planner::ExplanationText(e, ',')};
+  // A picture above the details, as tall as it is wide, like the window's plane of two products.
+  return {planner::PlanToAct(e, ','), planner::ExplanationText(e, ','),
+          [] { return new SquarePicture; }};
 }
 
 }  // namespace
@@ -112,6 +126,10 @@ int main(int argc, char** argv) {
                                           " lies within the screen " + Describe(device_screen));
   Check(box.DetailsView()->isVisible() && box.DetailsView()->height() > 0,
         "the details are in view");
+  Check(box.Picture() != nullptr && box.Picture()->isVisible() &&
+            box.Picture()->visibleRegion().boundingRect().height() >=
+                3 * box.fontMetrics().lineSpacing(),
+        "the picture is in view, at least three lines of it");
   const int lines = box.DetailsView()->viewport()->height() /
                     QFontMetrics(box.DetailsView()->font()).lineSpacing();
   if (screen.height() >= 600) Check(lines >= 24, std::to_string(lines) + " lines in view");
