@@ -220,6 +220,22 @@ void BM_CbcBranchAndBound(benchmark::State& state) {
 }
 BENCHMARK(BM_CbcBranchAndBound);
 
+// Runs each item through fn once an iteration, timing each on its own; the last iteration's
+// times, sorted, for counters such as the median grid's.
+template <class Item, class Fn>
+std::vector<double> SortedSecondsEach(benchmark::State& state, std::vector<Item>& items, Fn&& fn) {
+  std::vector<double> seconds(items.size());
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      fn(items[k]);
+      seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds;
+}
+
 // The path --format=json takes (the solve run, the explanation with the best whole-unit plan's
 // search, the JSON text) over 200 seeded realistic ten-product grids, against glp_intopt and
 // CBC solving the same programmes; each iteration takes all of them, and median_us is the median
@@ -237,15 +253,7 @@ template <class Solve>
 void MedianOverGrids(benchmark::State& state, Solve&& solve) {
   platform::SetDecimalSeparator(',');
   std::vector<TextGrid> grids = RealisticTenProductGrids();
-  std::vector<double> seconds(grids.size());
-  for (auto _ : state) {
-    for (std::size_t k = 0; k < grids.size(); ++k) {
-      const auto start = std::chrono::steady_clock::now();
-      solve(grids[k]);
-      seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-  }
-  std::sort(seconds.begin(), seconds.end());
+  const std::vector<double> seconds = SortedSecondsEach(state, grids, solve);
   state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
 }
 
@@ -269,15 +277,7 @@ void PeerOverGrids(benchmark::State& state, Peer&& peer) {
     solver::S4itivanie(grid);
     problems.push_back(exact::ToExactProblem(certified::ReadDecimalGrid(grid)));
   }
-  std::vector<double> seconds(problems.size());
-  for (auto _ : state) {
-    for (std::size_t k = 0; k < problems.size(); ++k) {
-      const auto start = std::chrono::steady_clock::now();
-      peer(problems[k]);
-      seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-  }
-  std::sort(seconds.begin(), seconds.end());
+  const std::vector<double> seconds = SortedSecondsEach(state, problems, peer);
   state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
 }
 
@@ -409,15 +409,8 @@ void BM_ReportBoxTextRealistic(benchmark::State& state) {
     grids.push_back(testing_support::TextsOf(
         testing_support::RealisticGrid(random, 1 + static_cast<int>(random() % 10))));
   }
-  std::vector<double> seconds(grids.size());
-  for (auto _ : state) {
-    for (std::size_t k = 0; k < grids.size(); ++k) {
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(ReportBoxTexts(grids[k]));
-      seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-  }
-  std::sort(seconds.begin(), seconds.end());
+  const std::vector<double> seconds = SortedSecondsEach(
+      state, grids, [](TextGrid& grid) { benchmark::DoNotOptimize(ReportBoxTexts(grid)); });
   state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
   state.counters["slowest_ms"] = seconds.back() * 1e3;
 }
