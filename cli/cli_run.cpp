@@ -56,7 +56,7 @@ class StandardOutputMessages final : public certified::ReportOperation {
   bool set_apart_;
 };
 
-// Keeps the messages until the exact steps, which need the decided plan, are printed.
+// Keeps the messages until the steps, which need the decided plan, are printed.
 class HeldMessages final : public certified::ReportOperation {
  public:
   void Show(std::string_view text) override { held_.emplace_back(text); }
@@ -151,18 +151,22 @@ int Solve(const CliOptions& options) {
   DiscardedMessages discarded;
   HeldMessages held;
   StepPrinter steps(platform::DecimalSeparator());
-  ExactStepPrinter exact_steps;
+  ExactStepPrinter exact_steps(platform::DecimalSeparator());
   certified::ReportOperation* shown = &messages;
   if (options.json) shown = &discarded;
-  if (options.exact_steps) shown = &held;
+  if (options.steps) shown = &held;
   solver::PivotObserver* observer = nullptr;
   if (options.steps)
     observer = options.exact_steps ? static_cast<solver::PivotObserver*>(&exact_steps) : &steps;
   try {
     const certified::SolveRunResult run =
         certified::SolveRun(cells, *shown, solver::kPivotLimit, observer);
-    if (options.exact_steps) {
-      exact_steps.Write(run.plan, WriteStandardOutput);
+    if (options.steps) {
+      if (options.exact_steps) {
+        exact_steps.Write(run.plan, WriteStandardOutput);
+      } else {
+        steps.Write(run.plan, WriteStandardOutput);
+      }
       held.Release(messages);
     }
     if (!options.write_lp && !options.explain && !options.json && !options.plot) {

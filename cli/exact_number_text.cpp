@@ -70,4 +70,17 @@ std::string ExactFractionText(const exact::Fraction<mpz_class>& value) {
   return ElidedDigits(value.num) + (value.den == 1 ? "" : "/" + ElidedDigits(value.den));
 }
 
+std::string ReaderNumberText(const mpq_class& value, char separator) {
+  constexpr std::size_t kShortDecimal = 20;
+  mpz_class den = value.get_den();
+  for (const unsigned long p : {2ul, 5ul})
+    while (mpz_divisible_ui_p(den.get_mpz_t(), p)) den /= p;
+  if (den == 1 && mpz_sizeinbase(value.get_num().get_mpz_t(), 10) <= kShortDecimal &&
+      mpz_sizeinbase(value.get_den().get_mpz_t(), 10) <= kShortDecimal) {
+    const std::string decimal = planner::DecimalText(value, separator);
+    if (decimal.size() <= kShortDecimal + 2) return decimal;
+  }
+  return ExactFractionText({value.get_num(), value.get_den()});
+}
+
 }  // namespace cli

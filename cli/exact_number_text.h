@@ -18,4 +18,8 @@ std::string ElidedDigits(const mpz_class& value);
 // parts is shown as it stands, since a gcd of long numbers would cost more than the step.
 std::string ExactFractionText(const exact::Fraction<mpz_class>& value);
 
+// A figure for a reader: its decimal where that is exact and short (with the separator), else
+// ExactFractionText of it.
+std::string ReaderNumberText(const mpq_class& value, char separator);
+
 }  // namespace cli

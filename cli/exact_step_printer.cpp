@@ -2,8 +2,10 @@
 #include "cli/exact_step_printer.h"
 
 #include "cli/exact_number_text.h"
+#include "cli/steps_preamble.h"
 #include "cli/tableau_text.h"
 #include "exact/shop_model.h"
+#include "planner/text_wrap.h"
 #include "solver/planning_state.h"
 
 namespace cli {
@@ -98,9 +100,11 @@ void ExactStepPrinter::Write(const certified::CertifiedPlan& plan,
   MoveTo(t, exact::SlackBasis(n));
   bool written = false;  // a blank line goes between the parts
   const auto part = [&](const std::string& text) {
-    out(written ? "\n" + text : text);
+    out(planner::Wrapped(written ? "\n" + text : text));
     written = true;
   };
+  part(ProgrammeText(plan.Problem(), separator_));
+  part(ExactRulesText());
   bool replayed = true;
   for (std::size_t k = 0; k < pivots_.size(); ++k) {
     const auto [column, row] = pivots_[k];

@@ -19,6 +19,9 @@ namespace cli {
 // and the exact tableau of the basis the answer comes from.
 class ExactStepPrinter final : public solver::PivotObserver {
  public:
+  // Figures in the description of the programme are written with the separator.
+  explicit ExactStepPrinter(char separator) : separator_(separator) {}
+
   void Started() override;
   void Pivoted(int column, int row) override;
   void Finished(solver::FloatRunEnd end, const solver::StepChoice& last) override;
@@ -33,6 +36,7 @@ class ExactStepPrinter final : public solver::PivotObserver {
     int column;
     int row;
   };
+  char separator_;
   std::vector<Step> pivots_;
   exact::TableauBasis float_basis_;
 };

@@ -4,20 +4,15 @@
 #include <algorithm>
 
 #include "certified/shop_names.h"
+#include "planner/text_wrap.h"
 #include "solver/tableau_column.h"
 
 namespace cli {
 
 namespace {
 
-std::size_t Characters(const std::string& text) {
-  std::size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
-}
-
 std::string PadLeft(const std::string& text, std::size_t width) {
-  const std::size_t length = Characters(text);
+  const std::size_t length = planner::Characters(text);
   return std::string(length < width ? width - length : 0, ' ') + text;
 }
 
@@ -72,13 +67,22 @@ std::string TableauText(const TableauView& view) {
   std::vector<std::size_t> width(grid[0].size(), 0);
   for (const auto& line : grid)
     for (std::size_t c = 0; c < line.size(); ++c)
-      width[c] = std::max(width[c], Characters(line[c]));
+      width[c] = std::max(width[c], planner::Characters(line[c]));
+  // Columns in blocks as wide as a line allows, each block after the row names.
   std::string text;
-  for (const auto& line : grid) {
-    std::string out;
-    for (std::size_t c = 0; c < line.size(); ++c) out += PadLeft(line[c], width[c] + (c ? 2 : 0));
-    out.erase(out.find_last_not_of(' ') + 1);
-    text += out + "\n";
+  for (std::size_t first = 1; first < width.size();) {
+    std::size_t end = first + 1;
+    std::size_t used = width[0] + width[first] + 2;
+    while (end < width.size() && used + width[end] + 2 <= planner::kLineWidth)
+      used += width[end++] + 2;
+    if (first > 1) text += "\n";
+    for (const auto& line : grid) {
+      std::string out = PadLeft(line[0], width[0]);
+      for (std::size_t c = first; c < end; ++c) out += PadLeft(line[c], width[c] + 2);
+      out.erase(out.find_last_not_of(' ') + 1);
+      text += out + "\n";
+    }
+    first = end;
   }
   return text;
 }

@@ -22,7 +22,8 @@ struct TableauView {
 TableauView NamedView(int products, int last_column, const std::vector<int>& basis,
                       int pivot_column, int pivot_row);
 
-// Right-aligned columns as wide as their widest entry.
+// Right-aligned columns as wide as their widest entry, in blocks of columns that each fit a line of
+// planner::kLineWidth characters after the row names, one below the other.
 std::string TableauText(const TableauView& view);
 
 // "title: входит x2, выходит s1 (резерв: Штамповка) (строка 1), ведущий элемент [5]".

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "planner/number_text.h"
+#include "planner/text_wrap.h"
 
 namespace planner {
 
@@ -47,26 +48,20 @@ nlohmann::ordered_json RangeJson(const Range& range) {
                       range.high ? json(NearestDouble(*range.high)) : json(nullptr)});
 }
 
-// Characters on screen: UTF-8 sequences counted once.
-std::size_t Width(const std::string& text) {
-  std::size_t width = 0;
-  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return width;
-}
-
 // Columns aligned with spaces: the first (names) and those from text_from on (ranges) to the
 // left, the numbers between them to the right; trailing spaces left out.
 std::string Table(const std::vector<std::vector<std::string>>& rows, std::size_t text_from) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     widths.resize(std::max(widths.size(), row.size()));
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+    for (std::size_t c = 0; c < row.size(); ++c)
+      widths[c] = std::max(widths[c], Characters(row[c]));
   }
   std::string text;
   for (const auto& row : rows) {
     std::string line;
     for (std::size_t c = 0; c < row.size(); ++c) {
-      const std::string pad(widths[c] - Width(row[c]), ' ');
+      const std::string pad(widths[c] - Characters(row[c]), ' ');
       const bool left = c == 0 || c >= text_from;
       line += (c == 0 ? "" : "   ") + (left ? row[c] + pad : pad + row[c]);
     }
@@ -76,23 +71,9 @@ std::string Table(const std::vector<std::vector<std::string>>& rows, std::size_t
   return text;
 }
 
-// Prose in lines of at most 100 characters, broken at ordinary spaces only.
-std::string Wrapped(const std::string& prose) {
-  constexpr std::size_t kColumns = 100;
-  std::string text, line;
-  std::size_t start = 0;
-  while (start <= prose.size()) {
-    std::size_t end = prose.find(' ', start);
-    if (end == std::string::npos) end = prose.size();
-    const std::string word = prose.substr(start, end - start);
-    if (!line.empty() && Width(line) + 1 + Width(word) > kColumns) {
-      text += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    start = end + 1;
-  }
-  return text + line + "\n";
+// Prose as a paragraph of lines of at most 100 characters.
+std::string Paragraph(const std::string& prose) {
+  return Wrapped(prose) + "\n";
 }
 
 // The best whole-unit plan as the details state it, or nothing where there is nothing to say.
@@ -105,17 +86,17 @@ std::string BestWholeText(const PlanExplanation& e, char separator) {
                               money(abs(gain)) + (sgn(gain) < 0 ? " меньше)" : " больше)");
   const bool proven = best.outcome == WholePlanSearch::Outcome::kFound;
   if (!e.plan_fits) {
-    return Wrapped("План в целых единицах, который умещается в мощности цехов" +
-                   std::string(proven ? "" : " (лучший из найденных)") + ": " + figures + ".");
+    return Paragraph("План в целых единицах, который умещается в мощности цехов" +
+                     std::string(proven ? "" : " (лучший из найденных)") + ": " + figures + ".");
   }
   if (gain > 0) {
-    return Wrapped((proven ? "Лучший план в целых единицах: " + figures + "."
-                           : "Лучший найденный план в целых единицах: " + figures +
-                                 "; поиск остановлен на пределе работы, и не доказано, что лучше "
-                                 "нет."));
+    return Paragraph((proven ? "Лучший план в целых единицах: " + figures + "."
+                             : "Лучший найденный план в целых единицах: " + figures +
+                                   "; поиск остановлен на пределе работы, и не доказано, что лучше "
+                                   "нет."));
   }
   if (!proven) {
-    return Wrapped(
+    return Paragraph(
         "Плана в целых единицах выгоднее этого поиск не нашёл, но он остановлен на пределе "
         "работы, и не доказано, что такого нет.");
   }
@@ -129,7 +110,7 @@ std::string GrowthText(const std::vector<int>& growing_products) {
   for (std::size_t k = 0; k < growing_products.size(); ++k) {
     text += (k == 0 ? ": изделие " : ", изделие ") + std::to_string(growing_products[k]);
   }
-  return Wrapped(text + (growing_products.empty() ? "." : " можно выпускать сколько угодно."));
+  return Paragraph(text + (growing_products.empty() ? "." : " можно выпускать сколько угодно."));
 }
 
 std::string PlanToAct(const PlanExplanation& e, char separator) {
@@ -172,7 +153,7 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
             (overloaded.empty() ? "" : ", ") + shop.caption + " — " + percent(shop.load_percent);
       }
     }
-    text += Wrapped("План не умещается в мощности цехов: " + overloaded + ".");
+    text += Paragraph("План не умещается в мощности цехов: " + overloaded + ".");
   }
 
   const bool best_known =
@@ -208,10 +189,10 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
   text += "\n" + Table(shops, 4);
   if (!e.unbounded) {
     text += "\n" +
-            Wrapped(
+            Paragraph(
                 "Теневая цена — на сколько выросла бы наибольшая прибыль, будь у цеха ещё "
                 "один процент мощности.") +
-            Wrapped(
+            Paragraph(
                 "Пределы — в них можно менять одно число, оставив прочие: пока прибыль "
                 "за шт. в своих пределах, дробный план тот же; пока мощность в своих, те же "
                 "теневые цены.");
@@ -220,13 +201,13 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
   // At the best profit some quantities are not bounded by what they earn: the plan keeps the
   // value the profit search found for them.
   for (int product : e.best_whole.unbounded_products) {
-    whole += Wrapped("При наибольшей прибыли изделие " + std::to_string(product) +
-                     " можно выпускать сколько угодно без потери прибыли.");
+    whole += Paragraph("При наибольшей прибыли изделие " + std::to_string(product) +
+                       " можно выпускать сколько угодно без потери прибыли.");
   }
   for (int product : e.best_whole.beyond_int64_products) {
     whole +=
-        Wrapped("При наибольшей прибыли изделий " + std::to_string(product) +
-                " можно выпускать больше " + Units(9223372036854775807) + " без потери прибыли.");
+        Paragraph("При наибольшей прибыли изделий " + std::to_string(product) +
+                  " можно выпускать больше " + Units(9223372036854775807) + " без потери прибыли.");
   }
   return whole.empty() ? text : text + "\n" + whole;
 }

@@ -530,8 +530,19 @@ namespace {
 
 const std::string kTwoProducts = "3\t5\n25\t50\n50\t20\n40\t-\n-\t25\n";
 const std::string kUnbounded = "5\t1\n50\t0\n0\t0\n20\t-\n-\t0\n";
-// The float run ends on a quotient of -2^-47 / 20: a residue, bounded exactly.
+// The float run ends on a quotient of -2^-47 / 20: a residue, bounded exactly; the exact stage
+// overrides the run's "2".
 const std::string kNegativeResidue = "2\t1\n3\t0\n3\t5\n0\t-\n-\t0\n";
+// The float run's last step leaves a rounding residue that the exact stage agrees is 0.
+const std::string kRoundingResidue = "5\t15\n200\t30\n50\t100\n40\t-\n-\t30\n";
+// Ten products: every tableau is split into blocks of columns.
+const std::string kTenProducts =
+    "7\t5\t12\t4.5\t9\t5\t9\t7\t7\t3\n1500\t800\t2000\t500\t1000\t1500\t1200\t2000\t300\t300\n"
+    "1000\t1000\t600\t600\t900\t600\t1000\t400\t200\t200\n200\t-\t-\t-\t-\t-\t-\t-\t-\t-\n"
+    "-\t300\t-\t-\t-\t-\t-\t-\t-\t-\n-\t-\t0\t-\t-\t-\t-\t-\t-\t-\n-\t-\t-\t100\t-\t-\t-\t-\t-\t-\n"
+    "-\t-\t-\t-\t200\t-\t-\t-\t-\t-\n-\t-\t-\t-\t-\t200\t-\t-\t-\t-\n-\t-\t-\t-\t-\t-\t400\t-\t-\t-"
+    "\n"
+    "-\t-\t-\t-\t-\t-\t-\t0\t-\t-\n-\t-\t-\t-\t-\t-\t-\t-\t200\t-\n-\t-\t-\t-\t-\t-\t-\t-\t-\t0\n";
 // The float run's second pivot rests on a rounding residue, a zero exactly.
 const std::string kResiduePivot =
     "67\t71\t74\t67\t64\t38\t69\t85\n40\t250\t150\t25\t25\t100\t10\t20\n"
@@ -665,7 +676,19 @@ INSTANTIATE_TEST_SUITE_P(
                     StepsCase{.name = "ExactReplayStopsAtAResidue",
                               .arguments = {"--steps=exact"},
                               .input = &kResiduePivot,
-                              .golden = "steps-exact-residue-pivot.txt"}),
+                              .golden = "steps-exact-residue-pivot.txt"},
+                    StepsCase{.name = "FloatPivotOnAResidueAndASingularBasis",
+                              .arguments = {"--steps"},
+                              .input = &kResiduePivot,
+                              .golden = "steps-residue-pivot.txt"},
+                    StepsCase{.name = "FloatResidueMarked",
+                              .arguments = {"--steps", "--decimal-separator=,"},
+                              .input = &kRoundingResidue,
+                              .golden = "steps-rounding-residue.txt"},
+                    StepsCase{.name = "FloatTenProductsInBlocks",
+                              .arguments = {"--steps"},
+                              .input = &kTenProducts,
+                              .golden = "steps-ten-products.txt"}),
     [](const testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
 
 // The three-product grid has a negative profit, a product outside stamping, a negative finishing

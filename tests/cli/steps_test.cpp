@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The learner's steps in process: a run that ends at the pivot bound, which no grid reaches
+// within the console's bound, and a seeded sweep over the families that strain the float run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "certified/solve_run.h"
+#include "cli/exact_step_printer.h"
+#include "cli/rounding_residues.h"
+#include "cli/step_printer.h"
+#include "exact/shop_model.h"
+#include "planner/text_wrap.h"
+#include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
+#include "support/dense_tableau.h"
+#include "support/random_grid.h"
+#include "support/test_size.h"
+#include "support/text_grid.h"
+
+namespace {
+
+using testing_support::RandomGrid;
+
+std::string StepsOf(solver::CellTextSource& cells, bool in_fractions,
+                    int pivot_limit = solver::kPivotLimit) {
+  testing_support::RecordedMessages messages;
+  cli::StepPrinter floats(platform::DecimalSeparator());
+  cli::ExactStepPrinter fractions(platform::DecimalSeparator());
+  solver::PivotObserver* observer =
+      in_fractions ? static_cast<solver::PivotObserver*>(&fractions) : &floats;
+  const certified::SolveRunResult run = certified::SolveRun(cells, messages, pivot_limit, observer);
+  std::string text;
+  const auto out = [&text](std::string_view part) { text += part; };
+  if (in_fractions) {
+    fractions.Write(run.plan, out);
+  } else {
+    floats.Write(run.plan, out);
+  }
+  return text;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Steps, ARunStoppedAtThePivotBoundIsDecidedByTheExactStage) {
+  platform::SetDecimalSeparator('.');
+  testing_support::TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
+  EXPECT_EQ(StepsOf(grid, false, 1),
+            ReadFile(std::filesystem::path(PRODPLAN_GOLDEN_DIR) / "steps-pivot-bound.txt"));
+}
+
+// Records the float tableau before each pivot and at the end.
+class TableauRecorder final : public solver::PivotObserver {
+ public:
+  void Started() override { tableaux = {cli::CurrentTableau()}, pivots.clear(); }
+  void Pivoted(int column, int row) override {
+    pivots.emplace_back(column, row);
+    tableaux.push_back(cli::CurrentTableau());
+  }
+  void Finished(solver::FloatRunEnd, const solver::StepChoice&) override {}
+  std::vector<cli::FloatTableau> tableaux;  // before pivot k, then the last
+  std::vector<std::pair<int, int>> pivots;
+};
+
+using Family = RandomGrid (*)(std::mt19937_64&, int);
+
+struct FamilyCase {
+  const char* name;
+  Family make;
+};
+
+class StepsSweep : public testing::TestWithParam<FamilyCase> {};
+
+// Each line within the width in both kinds of steps, both opening with the same description.
+TEST_P(StepsSweep, LinesFitAndBothKindsDescribeTheSameProgramme) {
+  platform::SetDecimalSeparator(',');  // the families' separator
+  std::mt19937_64 random(2026);
+  const int grids = testing_support::SweepSize(60, 600);
+  int solved = 0;
+  for (int g = 0; g < grids; ++g) {
+    const RandomGrid made = GetParam().make(random, 1 + g % 10);
+    std::string floats, fractions;
+    try {
+      testing_support::TextGrid texts = testing_support::TextsOf(made);
+      floats = StepsOf(texts, false);
+      fractions = StepsOf(texts, true);
+    } catch (const platform::Exception&) {
+      continue;  // a grid the run refuses has no steps
+    }
+    ++solved;
+    for (const std::string* text : {&floats, &fractions}) {
+      std::istringstream lines(*text);
+      for (std::string line; std::getline(lines, line);)
+        ASSERT_LE(planner::Characters(line), planner::kLineWidth) << "grid " << g << ": " << line;
+    }
+    EXPECT_EQ(floats.substr(0, floats.find("\n\n")), fractions.substr(0, fractions.find("\n\n")))
+        << "grid " << g;
+  }
+  EXPECT_GT(solved, grids / 2);
+}
+
+// The residues marked are exactly the entries that elimination by the book, in fractions, finds
+// 0 in the same basis while the float run holds something else; a tiny value that is not 0
+// exactly (figures equal as doubles) is never marked.
+TEST_P(StepsSweep, ResiduesAreTheEntriesThatAreZeroInFractions) {
+  platform::SetDecimalSeparator(',');
+  std::mt19937_64 random(7);
+  const int grids = testing_support::SweepSize(60, 600);
+  int checked = 0;
+  for (int g = 0; g < grids; ++g) {
+    const RandomGrid made = GetParam().make(random, 1 + g % 10);
+    TableauRecorder recorder;
+    testing_support::RecordedMessages messages;
+    std::optional<certified::SolveRunResult> run;
+    try {
+      testing_support::TextGrid texts = testing_support::TextsOf(made);
+      run = certified::SolveRun(texts, messages, solver::kPivotLimit, &recorder);
+    } catch (const platform::Exception&) {
+      continue;
+    }
+    if (cli::TooLongToMark(run->plan.figures)) continue;
+    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(run->plan.figures);
+    exact::BasisSolution<mpz_class> solution(model);
+    testing_support::DenseTableau book(made.exact);
+    for (std::size_t k = 0; k < recorder.tableaux.size(); ++k) {
+      const cli::FloatTableau& t = recorder.tableaux[k];
+      std::set<std::pair<int, int>> expected;
+      for (int r = 0; r <= book.Rows(); ++r)
+        for (int c = 0; c <= book.LastColumn(); ++c)
+          if (t[c][r] != 0.0 && sgn(book.At(c, r)) == 0) expected.emplace(r, c);
+      exact::TableauBasis basis(book.Rows() + 1, 0);
+      for (int r = 1; r <= book.Rows(); ++r) basis[r] = book.BasisColumn(r);
+      ASSERT_TRUE(solution.Solve(basis)) << "grid " << g << ", tableau " << k;
+      std::set<std::pair<int, int>> marked;
+      for (const cli::RoundingResidue& residue : cli::RoundingResidues(t, solution))
+        marked.emplace(residue.row, residue.column);
+      EXPECT_EQ(marked, expected) << "grid " << g << ", tableau " << k;
+      ++checked;
+      if (k == recorder.pivots.size()) break;
+      const auto [column, row] = recorder.pivots[k];
+      if (sgn(book.At(column, row)) == 0) break;  // singular in fractions from here on
+      book.Pivot(column, row);
+    }
+  }
+  EXPECT_GT(checked, grids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, StepsSweep,
+    testing::Values(FamilyCase{"Realistic", testing_support::RealisticGrid},
+                    FamilyCase{"Decimal", testing_support::DecimalGrid},
+                    FamilyCase{"Messy", testing_support::MessyGrid},
+                    FamilyCase{"LongDecimals", testing_support::LongDecimalGrid},
+                    FamilyCase{"Exponents", testing_support::ExponentGrid},
+                    FamilyCase{"EqualAsDoubles", testing_support::EqualAsDoublesGrid}),
+    [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
