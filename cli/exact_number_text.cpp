@@ -72,9 +72,12 @@ std::string ExactFractionText(const exact::Fraction<mpz_class>& value) {
 
 std::string ReaderNumberText(const mpq_class& value, char separator) {
   constexpr std::size_t kShortDecimal = 20;
+  if (mpz_sizeinbase(value.get_den().get_mpz_t(), 10) > kShortDecimal) {
+    return ExactFractionText({value.get_num(), value.get_den()});
+  }
   mpz_class den = value.get_den();
   for (const unsigned long p : {2ul, 5ul})
-    while (mpz_divisible_ui_p(den.get_mpz_t(), p)) den /= p;
+    mpz_remove(den.get_mpz_t(), den.get_mpz_t(), mpz_class(p).get_mpz_t());
   if (den == 1 && mpz_sizeinbase(value.get_num().get_mpz_t(), 10) <= kShortDecimal &&
       mpz_sizeinbase(value.get_den().get_mpz_t(), 10) <= kShortDecimal) {
     const std::string decimal = planner::DecimalText(value, separator);
