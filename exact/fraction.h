@@ -3,6 +3,9 @@
 
 #include <gmpxx.h>
 
+#include <type_traits>
+
+#include "exact/leading_bits_order.h"
 #include "exact/machine_integer.h"
 
 namespace exact {
@@ -29,6 +32,9 @@ struct Fraction {
 // -1, 0 or 1 as a is below, equal to or above b.
 template <class T>
 int Compare(const Fraction<T>& a, const Fraction<T>& b) {
+  if constexpr (std::is_same_v<T, mpz_class>) {
+    if (const auto order = LeadingBitsOrder({&a.num, &b.den}, {&b.num, &a.den})) return *order;
+  }
   const T left = a.num * b.den;
   const T right = b.num * a.den;
   return left < right ? -1 : left > right ? 1 : 0;
@@ -40,6 +46,12 @@ int CompareQuotients(const Fraction<T>& a, const Fraction<T>& b, const Fraction<
                      const Fraction<T>& d) {
   // a/b < c/d  <=>  a.num b.den d.num c.den < c.num d.den b.num a.den, all denominators and the
   // divisors' numerators being positive.
+  if constexpr (std::is_same_v<T, mpz_class>) {
+    if (const auto order =
+            LeadingBitsOrder({&a.num, &b.den, &d.num, &c.den}, {&c.num, &d.den, &b.num, &a.den})) {
+      return *order;
+    }
+  }
   const T left = a.num * b.den * d.num * c.den;
   const T right = c.num * d.den * b.num * a.den;
   return left < right ? -1 : left > right ? 1 : 0;
