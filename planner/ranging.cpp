@@ -7,17 +7,48 @@ namespace {
 
 using Value = exact::Fraction<mpz_class>;
 
-Value Quotient(const Value& a, const Value& b) {
-  return Value::Of(a.num * b.den, a.den * b.num);
-}
+// A quotient a / b kept as its parts, with b > 0, so that candidates are compared without being
+// formed: with long figures, forming each would multiply long numbers for nothing.
+struct Quotient {
+  Value dividend;
+  Value divisor;
+
+  static Quotient Of(const Value& a, const Value& b) {
+    if (b.Sign() < 0) return {Value{-a.num, a.den}, Value{-b.num, b.den}};
+    return {a, b};
+  }
+  Value Formed() const { return Value::Of(dividend.num * divisor.den, dividend.den * divisor.num); }
+};
 
 Value Plus(const Value& a, const Value& b) {
   return {a.num * b.den + b.num * a.den, a.den * b.den};
 }
 
 // Keeps the tighter of two bounds: the larger of lower ones, the smaller of upper ones.
-void Tighten(std::optional<Value>& bound, const Value& candidate, bool lower) {
-  if (!bound || exact::Compare(candidate, *bound) == (lower ? 1 : -1)) bound = candidate;
+void Tighten(std::optional<Quotient>& bound, const Quotient& candidate, bool lower) {
+  if (!bound || exact::CompareQuotients(candidate.dividend, candidate.divisor, bound->dividend,
+                                        bound->divisor) == (lower ? 1 : -1)) {
+    bound = candidate;
+  }
+}
+
+// The non-basic columns' entries and reduced profits, which every product's range reads.
+struct NonBasicColumns {
+  std::vector<int> columns;
+  std::vector<std::vector<Value>> entries;  // [k][row]
+  std::vector<Value> reduced;               // [k]
+};
+
+NonBasicColumns NonBasicOf(const exact::BasisSolution<mpz_class>& basis,
+                           const std::vector<bool>& basic) {
+  NonBasicColumns non_basic;
+  for (int column = 1; column <= basis.LastColumn(); ++column) {
+    if (basic[column]) continue;
+    non_basic.columns.push_back(column);
+    non_basic.entries.push_back(basis.Column(column));
+    non_basic.reduced.push_back(basis.ReducedProfit(column));
+  }
+  return non_basic;
 }
 
 std::vector<bool> BasicColumns(const exact::BasisSolution<mpz_class>& basis) {
@@ -35,7 +66,7 @@ int RowOf(const exact::BasisSolution<mpz_class>& basis, int column) {
 // A product's profit moved by delta moves each non-basic column's reduced profit d by
 // -delta * alpha, alpha being that column's entry in the product's row; every d must stay <= 0.
 Range ProfitRange(const exact::ExactProblem& problem, const exact::BasisSolution<mpz_class>& basis,
-                  const std::vector<bool>& basic, int product) {
+                  const NonBasicColumns& non_basic, int product) {
   const mpq_class& c = problem.profit[product - 1];
   const Value profit{c.get_num(), c.get_den()};
   const int row = RowOf(basis, product);
@@ -43,18 +74,17 @@ Range ProfitRange(const exact::ExactProblem& problem, const exact::BasisSolution
     const Value reduced = basis.ReducedProfit(product);
     return {std::nullopt, Plus(profit, Value{-reduced.num, reduced.den})};
   }
-  std::optional<Value> low;
-  std::optional<Value> high;
-  for (int column = 1; column <= basis.LastColumn(); ++column) {
-    if (basic[column]) continue;
-    const Value alpha = basis.Column(column)[row];
+  std::optional<Quotient> low;
+  std::optional<Quotient> high;
+  for (std::size_t k = 0; k < non_basic.columns.size(); ++k) {
+    const Value& alpha = non_basic.entries[k][row];
     if (alpha.Sign() == 0) continue;
-    const Value delta = Quotient(basis.ReducedProfit(column), alpha);
-    Tighten(alpha.Sign() > 0 ? low : high, delta, alpha.Sign() > 0);
+    Tighten(alpha.Sign() > 0 ? low : high, Quotient::Of(non_basic.reduced[k], alpha),
+            alpha.Sign() > 0);
   }
   Range range;
-  if (low) range.low = Plus(profit, *low);
-  if (high) range.high = Plus(profit, *high);
+  if (low) range.low = Plus(profit, low->Formed());
+  if (high) range.high = Plus(profit, high->Formed());
   return range;
 }
 
@@ -67,18 +97,18 @@ Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, int row) {
     const Value spare = basis.RowValue(own);
     return {Value{100 * spare.den - spare.num, spare.den}, std::nullopt};
   }
-  std::optional<Value> low;
-  std::optional<Value> high;
+  std::optional<Quotient> low;
+  std::optional<Quotient> high;
   const std::vector<Value> alpha = basis.Column(slack);
   for (int r = 1; r <= basis.Rows(); ++r) {
     if (alpha[r].Sign() == 0) continue;
     const Value value = basis.RowValue(r);
-    const Value delta = Quotient(Value{-value.num, value.den}, alpha[r]);
-    Tighten(alpha[r].Sign() > 0 ? low : high, delta, alpha[r].Sign() > 0);
+    Tighten(alpha[r].Sign() > 0 ? low : high, Quotient::Of(Value{-value.num, value.den}, alpha[r]),
+            alpha[r].Sign() > 0);
   }
   Range range;
-  if (low) range.low = Plus(hundred, *low);
-  if (high) range.high = Plus(hundred, *high);
+  if (low) range.low = Plus(hundred, low->Formed());
+  if (high) range.high = Plus(hundred, high->Formed());
   return range;
 }
 
@@ -86,10 +116,10 @@ Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, int row) {
 
 Ranging RangeBasis(const exact::ExactProblem& problem,
                    const exact::BasisSolution<mpz_class>& basis) {
-  const std::vector<bool> basic = BasicColumns(basis);
+  const NonBasicColumns non_basic = NonBasicOf(basis, BasicColumns(basis));
   Ranging ranging;
   for (int product = 1; product <= basis.Products(); ++product)
-    ranging.profit.push_back(ProfitRange(problem, basis, basic, product));
+    ranging.profit.push_back(ProfitRange(problem, basis, non_basic, product));
   for (int row = 1; row <= basis.Rows(); ++row)
     ranging.capacity.push_back(CapacityRange(basis, row));
   return ranging;
