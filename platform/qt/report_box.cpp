@@ -199,10 +199,13 @@ void ReportBox::ToggleDetails() {
   }
   resize(QSize(wide, height() + picture + details));
   FitToScreen(false);
-  // Once more when the layout and the window manager have had their say.
-  QTimer::singleShot(0, this, [this] {
-    if (DetailsShown() && !isMaximized()) FitToScreen(false);
-  });
+  // Again when the layout and the window manager have had their say: a busy manager reports
+  // its frame late, and until then the frame's top may be placed above the screen.
+  for (const int delay : {0, 100, 300, 1000, 3000}) {
+    QTimer::singleShot(delay, this, [this] {
+      if (DetailsShown() && !isMaximized()) FitToScreen(false);
+    });
+  }
 }
 
 void ReportBox::FitToScreen(bool centre) {

@@ -102,6 +102,18 @@ ReportContent TenProducts() {
 
 }  // namespace
 
+// The window's frame once it has settled where the test expects it: on a loaded machine the
+// window manager places and sizes it some time after the request. At most ten seconds.
+template <class Settled>
+QRect SettledFrame(const QWidget& box, Settled settled) {
+  QRect frame = DeviceFrame(box);
+  for (int k = 0; k < 100 && !settled(frame); ++k) {
+    QTest::qWait(100);
+    frame = DeviceFrame(box);
+  }
+  return frame;
+}
+
 int main(int argc, char** argv) {
   TApplication application;
   application.Initialize(argc, argv);
@@ -121,7 +133,10 @@ int main(int argc, char** argv) {
 
   box.DetailsButton()->click();
   QTest::qWait(500);
-  const QRect open = DeviceFrame(box);
+  const auto on_screen = [&device_screen](const QRect& frame) {
+    return device_screen.contains(frame);
+  };
+  const QRect open = SettledFrame(box, on_screen);
   Check(device_screen.contains(open), "with its details open the box " + Describe(open) +
                                           " lies within the screen " + Describe(device_screen));
   Check(box.DetailsView()->isVisible() && box.DetailsView()->height() > 0,
@@ -140,13 +155,15 @@ int main(int argc, char** argv) {
 
   box.showMaximized();
   QTest::qWait(500);
-  const QRect maximised = DeviceFrame(box);
+  const QRect maximised = SettledFrame(box, [&](const QRect& frame) {
+    return box.isMaximized() && on_screen(frame) && frame.height() >= open.height();
+  });
   Check(
       box.isMaximized() && device_screen.contains(maximised) && maximised.height() >= open.height(),
       "maximised " + Describe(maximised) + ", within the screen");
   box.showNormal();
   QTest::qWait(300);
-  Check(device_screen.contains(DeviceFrame(box)), "restored within the screen");
+  Check(on_screen(SettledFrame(box, on_screen)), "restored within the screen");
   box.close();
   application.Finalize();
   return failures == 0 ? 0 : 1;
