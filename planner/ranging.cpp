@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "planner/ranging.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace planner {
 
 namespace {
@@ -90,7 +93,8 @@ Range ProfitRange(const exact::ExactProblem& problem, const exact::BasisSolution
 
 // A row's capacity moved by delta per cent moves each basic value by delta times its entry in the
 // row's slack column; every basic value must stay >= 0.
-Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, int row) {
+Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, const NonBasicColumns& non_basic,
+                    int row) {
   const Value hundred{100, 1};
   const int slack = exact::TableauColumn::SlackOf(row).Number(basis.Products());
   if (const int own = RowOf(basis, slack); own != 0) {
@@ -99,7 +103,12 @@ Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, int row) {
   }
   std::optional<Quotient> low;
   std::optional<Quotient> high;
-  const std::vector<Value> alpha = basis.Column(slack);
+  // The slack is not basic, so its column is among those read already.
+  const auto k = static_cast<std::size_t>(
+      std::find(non_basic.columns.begin(), non_basic.columns.end(), slack) -
+      non_basic.columns.begin());
+  if (k == non_basic.columns.size()) throw std::logic_error("a slack neither basic nor not");
+  const std::vector<Value>& alpha = non_basic.entries[k];
   for (int r = 1; r <= basis.Rows(); ++r) {
     if (alpha[r].Sign() == 0) continue;
     const Value value = basis.RowValue(r);
@@ -121,7 +130,7 @@ Ranging RangeBasis(const exact::ExactProblem& problem,
   for (int product = 1; product <= basis.Products(); ++product)
     ranging.profit.push_back(ProfitRange(problem, basis, non_basic, product));
   for (int row = 1; row <= basis.Rows(); ++row)
-    ranging.capacity.push_back(CapacityRange(basis, row));
+    ranging.capacity.push_back(CapacityRange(basis, non_basic, row));
   return ranging;
 }
 
