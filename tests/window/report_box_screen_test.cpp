@@ -114,6 +114,13 @@ QRect SettledFrame(const QWidget& box, Settled settled) {
   return frame;
 }
 
+// Whether the condition holds once the window system has caught up: at most ten seconds.
+template <class Condition>
+bool Eventually(Condition condition) {
+  for (int k = 0; k < 100 && !condition(); ++k) QTest::qWait(100);
+  return condition();
+}
+
 int main(int argc, char** argv) {
   TApplication application;
   application.Initialize(argc, argv);
@@ -129,7 +136,8 @@ int main(int argc, char** argv) {
                             QSize(qRound(screen.width() * ratio), qRound(screen.height() * ratio)));
   std::printf("screen %s, scale %s\n", Describe(screen).c_str(),
               qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR")));
-  Check(screen.contains(box.geometry()), "the box without its details is on the screen");
+  Check(Eventually([&] { return screen.contains(box.geometry()); }),
+        "the box without its details is on the screen");
 
   box.DetailsButton()->click();
   QTest::qWait(500);
@@ -139,18 +147,26 @@ int main(int argc, char** argv) {
   const QRect open = SettledFrame(box, on_screen);
   Check(device_screen.contains(open), "with its details open the box " + Describe(open) +
                                           " lies within the screen " + Describe(device_screen));
-  Check(box.DetailsView()->isVisible() && box.DetailsView()->height() > 0,
-        "the details are in view");
-  Check(box.Picture() != nullptr && box.Picture()->isVisible() &&
-            box.Picture()->visibleRegion().boundingRect().height() >=
-                3 * box.fontMetrics().lineSpacing(),
+  Check(
+      Eventually([&] { return box.DetailsView()->isVisible() && box.DetailsView()->height() > 0; }),
+      "the details are in view");
+  Check(Eventually([&] {
+          return box.Picture() != nullptr && box.Picture()->isVisible() &&
+                 box.Picture()->visibleRegion().boundingRect().height() >=
+                     3 * box.fontMetrics().lineSpacing();
+        }),
         "the picture is in view, at least three lines of it");
-  const int lines = box.DetailsView()->viewport()->height() /
-                    QFontMetrics(box.DetailsView()->font()).lineSpacing();
-  if (screen.height() >= 600) Check(lines >= 24, std::to_string(lines) + " lines in view");
-  const QString actions = AllowedActions(box);
-  Check(actions.contains("_NET_WM_ACTION_RESIZE"), "the window manager lets the user resize it");
-  Check(actions.contains("_NET_WM_ACTION_MAXIMIZE_VERT"),
+  const auto lines = [&box] {
+    return box.DetailsView()->viewport()->height() /
+           QFontMetrics(box.DetailsView()->font()).lineSpacing();
+  };
+  if (screen.height() >= 600) {
+    Eventually([&] { return lines() >= 24; });
+    Check(lines() >= 24, std::to_string(lines()) + " lines in view");
+  }
+  Check(Eventually([&] { return AllowedActions(box).contains("_NET_WM_ACTION_RESIZE"); }),
+        "the window manager lets the user resize it");
+  Check(Eventually([&] { return AllowedActions(box).contains("_NET_WM_ACTION_MAXIMIZE_VERT"); }),
         "the window manager lets the user maximise it");
 
   box.showMaximized();
