@@ -7,6 +7,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/output.h"
+#include "exact/big_number_heap.h"
 #include "exact/memory_exhaustion.h"
 #include "runtime/decimal_separator.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   // temporary file is removed instead of being left by a killed process.
   std::signal(SIGXFSZ, SIG_IGN);
   exact::EndOnMemoryExhaustion("prodplan-cli");
+  exact::KeepBigNumbersOnHeap();
   try {
     platform::LoadDecimalSeparatorFromLocale();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
