@@ -84,6 +84,25 @@ Fraction<T> BasisSolution<T>::RowValue(int row) const {
 }
 
 template <class T>
+Enclosure BasisSolution<T>::RowValueEnclosure(int row) const requires std::is_same_v<T, mpz_class> {
+  // As RowValue.
+  const TableauColumn c = ColumnOf(basis_[row]);
+  switch (c.kind) {
+    case TableauColumn::Kind::kProduct:
+      return lp_.ValueEnclosure(c.index);
+    case TableauColumn::Kind::kShopSlack:
+      return lp_.ValueEnclosure(n_ + c.index) / Enclosure(model_->shop_scale[c.index]);
+    case TableauColumn::Kind::kLineSlack:
+      break;
+  }
+  const Enclosure hundred(mpz_class(100));
+  if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) return hundred;
+  const Enclosure used = lp_.ValueEnclosure(c.index) * Enclosure(model_->line_scale) /
+                         Enclosure(model_->line[c.index]);
+  return hundred * (Enclosure(mpz_class(1)) - used);
+}
+
+template <class T>
 bool BasisSolution<T>::Feasible() const {
   for (int row = 1; row <= Rows(); ++row) {
     if (RowValue(row).Sign() < 0) return false;
@@ -114,6 +133,28 @@ Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
   const Fraction<T> reduced = lp_.Reduced(c.index);
   return Fraction<T>::Of(-(reduced.num * model_->line[c.index]),
                          reduced.den * d * 100 * model_->line_scale);
+}
+
+template <class T>
+Enclosure BasisSolution<T>::ReducedProfitEnclosure(
+    int column) const requires std::is_same_v<T, mpz_class> {
+  // As ReducedProfit, every figure over det D.
+  const Enclosure over = Enclosure::Product({&lp_.Det(), &model_->profit_scale});
+  const TableauColumn c = ColumnOf(column);
+  switch (c.kind) {
+    case TableauColumn::Kind::kProduct:
+      if (kind_[c.index] != Kind::kAtZero) return {};
+      return lp_.ReducedNumeratorEnclosure(c.index) / over;
+    case TableauColumn::Kind::kShopSlack:
+      return lp_.ReducedNumeratorEnclosure(n_ + c.index) * Enclosure(model_->shop_scale[c.index]) /
+             over;
+    case TableauColumn::Kind::kLineSlack:
+      break;
+  }
+  if (kind_[c.index] != Kind::kAtLine) return {};
+  const Enclosure per_line = Enclosure(model_->line[c.index]) /
+                             (Enclosure(mpz_class(100)) * Enclosure(model_->line_scale));
+  return -(lp_.ReducedNumeratorEnclosure(c.index) * per_line) / over;
 }
 
 template <class T>
@@ -170,6 +211,60 @@ std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
               Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
         } else if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
           alpha[row] = Fraction<T>::Of(100 * model_->line_scale, model_->line[k]);
+        }
+        break;
+    }
+  }
+  return alpha;
+}
+
+template <class T>
+Enclosure BasisSolution<T>::FallEnclosure(
+    int position, TableauColumn column) const requires std::is_same_v<T, mpz_class> {
+  // As Fall.
+  switch (column.kind) {
+    case TableauColumn::Kind::kProduct:
+      return lp_.AlphaEnclosure(position, column.index);
+    case TableauColumn::Kind::kShopSlack:
+      return lp_.AlphaEnclosure(position, n_ + column.index) *
+             Enclosure(model_->shop_scale[column.index]);
+    case TableauColumn::Kind::kLineSlack:
+      break;
+  }
+  const int k = column.index;
+  return -(lp_.AlphaEnclosure(position, k) * Enclosure(model_->line[k])) /
+         (Enclosure(mpz_class(100)) * Enclosure(model_->line_scale));
+}
+
+template <class T>
+std::vector<Enclosure> BasisSolution<T>::ColumnEnclosure(
+    int column) const requires std::is_same_v<T, mpz_class> {
+  // As Column, entry by entry.
+  std::vector<Enclosure> alpha(Rows() + 1);
+  const TableauColumn entering = ColumnOf(column);
+  const Enclosure hundred_g = Enclosure(mpz_class(100)) * Enclosure(model_->line_scale);
+  for (int row = 1; row <= Rows(); ++row) {
+    const TableauColumn c = ColumnOf(basis_[row]);
+    const int k = c.index;
+    switch (c.kind) {
+      case TableauColumn::Kind::kProduct:
+        if (kind_[k] == Kind::kFree) {
+          alpha[row] = FallEnclosure(lp_.PositionOf(k), entering);
+        } else if (entering == TableauColumn::LineSlack(k)) {
+          alpha[row] = Enclosure(model_->line[k]) / hundred_g;
+        }
+        break;
+      case TableauColumn::Kind::kShopSlack:
+        alpha[row] =
+            FallEnclosure(lp_.PositionOf(n_ + k), entering) / Enclosure(model_->shop_scale[k]);
+        break;
+      case TableauColumn::Kind::kLineSlack:
+        if (!model_->HasLine(k)) break;
+        if (kind_[k] == Kind::kFree) {
+          alpha[row] = -(hundred_g * FallEnclosure(lp_.PositionOf(k), entering)) /
+                       Enclosure(model_->line[k]);
+        } else if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
+          alpha[row] = hundred_g / Enclosure(model_->line[k]);
         }
         break;
     }

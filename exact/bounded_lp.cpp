@@ -77,6 +77,25 @@ Fraction<T> BoundedLp<T>::Value(int variable) const {
 }
 
 template <class T>
+Enclosure BoundedLp<T>::ValueEnclosure(int variable) const requires std::is_same_v<T, mpz_class> {
+  const int p = PositionOf(variable);
+  if (p >= 0) return Enclosure(z_[p]) / Enclosure::Product({&det_, &bound_scale});
+  if (IsSlack(variable)) return {};
+  return Enclosure(BoundOf(variable)) / Enclosure(bound_scale);
+}
+
+template <class T>
+Enclosure BoundedLp<T>::AlphaEnclosure(int position,
+                                       int variable) const requires std::is_same_v<T, mpz_class> {
+  Enclosure sum;
+  for (int r = 0; r < rows; ++r) {
+    const T column = Column(r, variable);
+    if (sgn(column) != 0) sum = sum + Enclosure::Product({&adj_[position][r], &column});
+  }
+  return sum / Enclosure(det_);
+}
+
+template <class T>
 Fraction<T> BoundedLp<T>::Reduced(int variable) const {
   if (PositionOf(variable) >= 0) return {};
   return {ReducedNumerator(variable), det_};

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "exact/enclosure.h"
 #include "exact/fraction.h"
 #include "exact/work_meter.h"
 
@@ -54,6 +55,9 @@ class BoundedLp {
   int PositionOf(int variable) const;  // -1 when not basic
 
   Fraction<T> Value(int variable) const;
+  // Intervals around Value and Alpha, from their figures' leading bits.
+  Enclosure ValueEnclosure(int variable) const requires std::is_same_v<T, mpz_class>;
+  Enclosure AlphaEnclosure(int position, int variable) const requires std::is_same_v<T, mpz_class>;
   Fraction<T> Reduced(int variable) const;  // what one more unit of it earns; 0 when basic
   Fraction<T> Objective() const;
   // Entry (B^-1 A)[position][variable]: how fast the basic variable at the position falls as
@@ -76,6 +80,8 @@ class BoundedLp {
   const T& Det() const { return det_; }
   T AlphaNumerator(int position, int variable) const;
   T ReducedNumerator(int variable) const;
+  // An interval around ReducedNumerator, from its terms' leading bits.
+  Enclosure ReducedNumeratorEnclosure(int variable) const requires std::is_same_v<T, mpz_class>;
   const T& BasicNumerator(int position) const { return z_[position]; }
   T LowerNumerator(int variable) const {
     return IsSlack(variable) ? T(0) : T(lower[variable] * det_);
@@ -119,6 +125,17 @@ inline T BoundedLp<T>::ReducedNumerator(int variable) const {
   T d = det_ * c[variable];
   for (int r = 0; r < rows; ++r) {
     if (sgn(a[r][variable]) != 0) d -= y_[r] * a[r][variable];
+  }
+  return d;
+}
+
+template <class T>
+inline Enclosure BoundedLp<T>::ReducedNumeratorEnclosure(
+    int variable) const requires std::is_same_v<T, mpz_class> {
+  if (IsSlack(variable)) return -Enclosure(y_[variable - products]);
+  Enclosure d = Enclosure::Product({&det_, &c[variable]});
+  for (int r = 0; r < rows; ++r) {
+    if (sgn(a[r][variable]) != 0) d = d - Enclosure::Product({&y_[r], &a[r][variable]});
   }
   return d;
 }

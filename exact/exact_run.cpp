@@ -55,7 +55,7 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
   for (;;) {
     const int column = ReplayEnteringColumn(solution, outcome.bland);
     if (column == 0) break;
-    const int row = ReplayLeavingRow(solution, solution.Column(column), outcome.bland);
+    const int row = ReplayLeavingRow(solution, column, outcome.bland);
     if (row == 0) {
       outcome.unbounded = true;
       outcome.unbounded_column = column;

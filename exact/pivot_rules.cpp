@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "exact/pivot_rules.h"
 
+#include <optional>
+#include <type_traits>
+#include <vector>
+
 namespace exact {
 
 namespace {
@@ -10,10 +14,92 @@ T Magnitude(const T& v) {
   return sgn(v) < 0 ? T(-v) : v;
 }
 
+// Below this many bits the reduced profits are formed faster than their intervals.
+constexpr std::size_t kLongDeterminantBits = 4096;
+
+// The choice ReplayEnteringColumn makes, each sign and order told by the reduced profits'
+// intervals where they tell it: the exact figures are formed only for columns they leave open.
+int EnteringByEnclosures(const BasisSolution<mpz_class>& solution, bool bland) {
+  const int last = solution.LastColumn();
+  std::vector<Enclosure> bounds(last + 1);
+  std::vector<std::optional<Fraction<mpz_class>>> exact(last + 1);
+  const auto exact_of = [&](int c) -> const Fraction<mpz_class>& {
+    if (!exact[c]) exact[c] = solution.ReducedProfit(c);
+    return *exact[c];
+  };
+  int column = 0;
+  for (int c = 1; c <= last; ++c) {
+    bounds[c] = solution.ReducedProfitEnclosure(c);
+    const std::optional<int> sign = bounds[c].Sign();
+    if ((sign ? *sign : exact_of(c).Sign()) <= 0) continue;
+    if (bland) return c;
+    if (column == 0) {
+      column = c;
+      continue;
+    }
+    std::optional<int> order = Order(bounds[c], bounds[column]);
+    if (!order) order = Compare(exact_of(c), exact_of(column));
+    if (*order >= 0) column = c;
+  }
+  return column;
+}
+
+bool LongFigures(const BasisSolution<mpz_class>& solution) {
+  return mpz_sizeinbase(solution.Lp().Det().get_mpz_t(), 2) >= kLongDeterminantBits;
+}
+
+// The choice ReplayLeavingRow makes, each entry's sign and each order of quotients told by
+// intervals where they tell it: the exact column and right-hand sides are formed only where
+// they leave one open.
+int LeavingByEnclosures(const BasisSolution<mpz_class>& solution, int entering, bool bland) {
+  using Exact = Fraction<mpz_class>;
+  const std::vector<Enclosure> column = solution.ColumnEnclosure(entering);
+  std::optional<std::vector<Exact>> exact_column;
+  std::vector<std::optional<Exact>> exact_rhs(solution.Rows() + 1);
+  const auto entry = [&](int r) -> const Exact& {
+    if (!exact_column) exact_column = solution.Column(entering);
+    return (*exact_column)[r];
+  };
+  const auto rhs = [&](int r) -> const Exact& {
+    if (!exact_rhs[r]) exact_rhs[r] = solution.RowValue(r);
+    return *exact_rhs[r];
+  };
+  // A quotient's interval, where the entry's interval keeps clear of 0.
+  std::vector<std::optional<Enclosure>> quotient(solution.Rows() + 1);
+  int row = 0;
+  for (int r = 1; r <= solution.Rows(); ++r) {
+    const std::optional<int> sign = column[r].Sign();
+    if ((sign ? *sign : entry(r).Sign()) <= 0) continue;
+    if (sign) quotient[r] = solution.RowValueEnclosure(r) / column[r];
+    std::optional<int> order;
+    if (row == 0) {
+      order = -1;
+    } else if (quotient[r] && quotient[row]) {
+      order = Order(*quotient[r], *quotient[row]);
+    }
+    if (!order) order = CompareQuotients(rhs(r), entry(r), rhs(row), entry(row));
+    const bool tie_won =
+        *order == 0 && bland && solution.BasicColumn(r) < solution.BasicColumn(row);
+    if (*order < 0 || tie_won) row = r;
+  }
+  return row;
+}
+
 }  // namespace
 
 template <class T>
+int ReplayLeavingRow(const BasisSolution<T>& solution, int column, bool bland) {
+  if constexpr (std::is_same_v<T, mpz_class>) {
+    if (LongFigures(solution)) return LeavingByEnclosures(solution, column, bland);
+  }
+  return ReplayLeavingRow(solution, solution.Column(column), bland);
+}
+
+template <class T>
 int ReplayEnteringColumn(const BasisSolution<T>& solution, bool bland) {
+  if constexpr (std::is_same_v<T, mpz_class>) {
+    if (LongFigures(solution)) return EnteringByEnclosures(solution, bland);
+  }
   int column = 0;
   Fraction<T> largest;
   for (int c = 1; c <= solution.LastColumn(); ++c) {
@@ -135,6 +221,7 @@ int ChooseDualEntering(const BoundedLp<T>& lp, const DualLeaving& leaving) {
 #define PRODPLAN_PIVOT_RULES(T)                                                                  \
   template int ReplayEnteringColumn(const BasisSolution<T>&, bool);                              \
   template int ReplayLeavingRow(const BasisSolution<T>&, const std::vector<Fraction<T>>&, bool); \
+  template int ReplayLeavingRow(const BasisSolution<T>&, int, bool);                             \
   template PrimalEntering ChoosePrimalEntering(const BoundedLp<T>&, bool);                       \
   template PrimalLeaving ChoosePrimalLeaving(const BoundedLp<T>&, const PrimalEntering&);        \
   template DualLeaving ChooseDualLeaving(const BoundedLp<T>&, bool);                             \

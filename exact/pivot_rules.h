@@ -24,6 +24,9 @@ int ReplayEnteringColumn(const BasisSolution<T>& solution, bool bland);
 template <class T>
 int ReplayLeavingRow(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column,
                      bool bland);
+// The same for the entering column's number, its entries formed only where the choice needs them.
+template <class T>
+int ReplayLeavingRow(const BasisSolution<T>& solution, int column, bool bland);
 
 // The engine's rules, on a loaded basis of the bounded programme. Variables 0..N-1 are the
 // products, N.. the rows' slacks.

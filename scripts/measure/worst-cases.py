@@ -10,11 +10,13 @@ equal-ratio grids with long coprime figures, and ten products equal as doubles w
 carry about 20 zeros, 30 digits that steer the float run's path and filler to 1 MiB (several
 seeds). With --sweep N, N more inputs crafted at random from those traits follow.
 
-Each run's peak memory is its ru_maxrss, as GNU time (package time) reports it.
+Each run's peak memory is its ru_maxrss, as GNU time (package time) reports it. With
+--same-as OLD_CLI each input also goes to the older build, and any difference in what the two
+write (standard output and error, and the exit status) is listed.
 
 Usage: scripts/measure/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
-       [--memory-limit MB] [--sweep N]
-Exits 1 when an input takes longer than the limit or more memory.
+       [--memory-limit MB] [--sweep N] [--same-as OLD_CLI]
+Exits 1 when an input takes longer than the limit or more memory, or is answered differently.
 """
 import argparse
 import itertools
@@ -137,9 +139,9 @@ def families(rng):
 
 
 def run(cli, options, text):
-    """(seconds, exit status, peak resident KiB, first line of output). GNU time starts the
-    program and reports its peak: a child's ru_maxrss counts its parent's pages until its exec,
-    and GNU time is small where this script is not."""
+    """(seconds, exit status, peak resident KiB, first line of output, all of it). GNU time
+    starts the program and reports its peak: a child's ru_maxrss counts its parent's pages until
+    its exec, and GNU time is small where this script is not."""
     with tempfile.TemporaryFile() as given, tempfile.TemporaryFile() as shown, \
             tempfile.NamedTemporaryFile(mode="r") as peak:
         given.write(text.encode())
@@ -150,9 +152,10 @@ def run(cli, options, text):
                                 stdin=given, stdout=shown, stderr=subprocess.STDOUT).returncode
         seconds = time.monotonic() - start
         shown.seek(0)
-        first = shown.read(4096).decode(errors="replace").splitlines()[:1]
+        output = shown.read()
+        first = output[:4096].decode(errors="replace").splitlines()[:1]
         kib = int(peak.read().split()[-1])
-    return seconds, status, kib, first[0][:60] if first else ""
+    return seconds, status, kib, first[0][:60] if first else "", output
 
 
 def main():
@@ -162,16 +165,23 @@ def main():
     parser.add_argument("--limit", type=float, default=1.0)
     parser.add_argument("--memory-limit", type=float, default=200.0)
     parser.add_argument("--sweep", type=int, default=0)
+    parser.add_argument("--same-as")
     args = parser.parse_args()
     rng = random.Random(20261216)
     sweep_rng = random.Random(20261227)
     inputs = itertools.chain(families(rng),
                              (("crafted %d" % k, crafted(sweep_rng)) for k in range(args.sweep)))
     slowest, largest, sweep_slowest = (0.0, ""), (0, ""), (0.0, "")
+    differing = []
     for name, text in inputs:
-        seconds, status, kib, first = run(args.cli, args.options.split(), text)
+        seconds, status, kib, first, output = run(args.cli, args.options.split(), text)
         print("%7.3f s  %7.1f MB  exit %d  %7d bytes  %s: %s" % (
             seconds, kib / 1024, status, len(text.encode()), name, first))
+        if args.same_as:
+            _, old_status, _, _, old_output = run(args.same_as, args.options.split(), text)
+            if (old_status, old_output) != (status, output):
+                print("         differs from the older build: %s" % name)
+                differing.append(name)
         slowest = max(slowest, (seconds, name))
         largest = max(largest, (kib, name))
         if name.startswith("crafted"):
@@ -180,7 +190,10 @@ def main():
     print("largest: %.1f MB, %s" % (largest[0] / 1024, largest[1]))
     if args.sweep:
         print("slowest of the sweep: %.3f s, %s" % sweep_slowest)
-    return 1 if slowest[0] > args.limit or largest[0] / 1024 > args.memory_limit else 0
+    if args.same_as:
+        print("answered differently by the older build: %d" % len(differing))
+    too_costly = slowest[0] > args.limit or largest[0] / 1024 > args.memory_limit
+    return 1 if too_costly or differing else 0
 
 
 if __name__ == "__main__":

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gmpxx.h>
+
+#include <initializer_list>
+#include <optional>
+
+namespace exact {
+
+// An interval [low, high] * 2^shift known to hold a value, formed from the leading bits of long
+// integers: sums, products and quotients of numbers of half a million digits cost a few hundred
+// bits each here, so a pivot rule can tell most orders without multiplying the numbers out, and
+// asks for the exact figures only where the interval cannot tell. Short integers stay exact.
+class Enclosure {
+ public:
+  Enclosure() = default;  // exactly 0
+  explicit Enclosure(const mpz_class& value);
+  static Enclosure Product(std::initializer_list<const mpz_class*> factors);
+
+  Enclosure operator-() const;
+  friend Enclosure operator+(const Enclosure& a, const Enclosure& b);
+  friend Enclosure operator-(const Enclosure& a, const Enclosure& b) { return a + -b; }
+  friend Enclosure operator*(const Enclosure& a, const Enclosure& b);
+  // b's interval must not hold 0 (its Sign() is known and not 0).
+  friend Enclosure operator/(const Enclosure& a, const Enclosure& b);
+
+  // The sign of the value where the interval tells it.
+  std::optional<int> Sign() const;
+  // -1, 0 or 1 as a's value is below, equal to or above b's, where the intervals tell it.
+  friend std::optional<int> Order(const Enclosure& a, const Enclosure& b) { return (a - b).Sign(); }
+
+  mpq_class Low() const;
+  mpq_class High() const;
+
+ private:
+  // Drops low bits past the kept precision, rounding outwards.
+  void Trim();
+  long TopBit() const;  // the bit above the larger endpoint's magnitude, shift included
+
+  mpz_class low_ = 0;
+  mpz_class high_ = 0;
+  long shift_ = 0;
+};
+
+}  // namespace exact
