@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "planner/ranging.h"
 
-#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace planner {
 
@@ -27,32 +28,100 @@ Value Plus(const Value& a, const Value& b) {
   return {a.num * b.den + b.num * a.den, a.den * b.den};
 }
 
-// Keeps the tighter of two bounds: the larger of lower ones, the smaller of upper ones.
-void Tighten(std::optional<Quotient>& bound, const Quotient& candidate, bool lower) {
-  if (!bound || exact::CompareQuotients(candidate.dividend, candidate.divisor, bound->dividend,
-                                        bound->divisor) == (lower ? 1 : -1)) {
-    bound = candidate;
-  }
-}
-
-// The non-basic columns' entries and reduced profits, which every product's range reads.
-struct NonBasicColumns {
-  std::vector<int> columns;
-  std::vector<std::vector<Value>> entries;  // [k][row]
-  std::vector<Value> reduced;               // [k]
+// A candidate bound: an interval around it where its divisor's interval keeps clear of 0, and
+// the exact quotient, formed when asked for.
+struct Candidate {
+  std::optional<exact::Enclosure> around;
+  std::function<Quotient()> exact;
+  std::optional<Quotient> formed;
 };
 
-NonBasicColumns NonBasicOf(const exact::BasisSolution<mpz_class>& basis,
-                           const std::vector<bool>& basic) {
-  NonBasicColumns non_basic;
-  for (int column = 1; column <= basis.LastColumn(); ++column) {
-    if (basic[column]) continue;
-    non_basic.columns.push_back(column);
-    non_basic.entries.push_back(basis.Column(column));
-    non_basic.reduced.push_back(basis.ReducedProfit(column));
+// The tighter of the bounds met so far: the larger of lower ones, the smaller of upper ones.
+class Bound {
+ public:
+  explicit Bound(bool lower) : lower_(lower) {}
+
+  void Tighten(Candidate candidate) {
+    if (!held_) {
+      held_ = std::move(candidate);
+      return;
+    }
+    std::optional<int> order;
+    if (candidate.around && held_->around) order = Order(*candidate.around, *held_->around);
+    if (!order) {
+      const Quotient c = ExactOf(candidate), h = ExactOf(*held_);
+      order = exact::CompareQuotients(c.dividend, c.divisor, h.dividend, h.divisor);
+    }
+    if (*order == (lower_ ? 1 : -1)) held_ = std::move(candidate);
   }
-  return non_basic;
-}
+  // offset + the bound, or nothing where no candidate came.
+  std::optional<Value> Plus(const Value& offset) {
+    if (!held_) return std::nullopt;
+    return planner::Plus(offset, ExactOf(*held_).Formed());
+  }
+
+ private:
+  static const Quotient& ExactOf(Candidate& candidate) {
+    if (!candidate.formed) candidate.formed = candidate.exact();
+    return *candidate.formed;
+  }
+  bool lower_;
+  std::optional<Candidate> held_;
+};
+
+// The non-basic columns' entries and reduced profits, which every product's range reads: read
+// once each, as intervals where the figures are long, the exact figures only where asked for.
+class NonBasicColumns {
+ public:
+  NonBasicColumns(const exact::BasisSolution<mpz_class>& basis, const std::vector<bool>& basic,
+                  bool intervals)
+      : basis_(basis), intervals_(intervals) {
+    for (int column = 1; column <= basis.LastColumn(); ++column) {
+      if (basic[column]) continue;
+      columns_.push_back(column);
+      if (intervals_) {
+        entries_around_.push_back(basis.ColumnEnclosure(column));
+        reduced_around_.push_back(basis.ReducedProfitEnclosure(column));
+      }
+    }
+    entries_.resize(columns_.size());
+    reduced_.resize(columns_.size());
+  }
+
+  std::size_t Count() const { return columns_.size(); }
+  int Number(std::size_t k) const { return columns_[k]; }
+  const std::vector<Value>& Entries(std::size_t k) const {
+    if (!entries_[k]) entries_[k] = basis_.Column(columns_[k]);
+    return *entries_[k];
+  }
+  const Value& Reduced(std::size_t k) const {
+    if (!reduced_[k]) reduced_[k] = basis_.ReducedProfit(columns_[k]);
+    return *reduced_[k];
+  }
+  // The sign of an entry, and its interval where that keeps clear of 0.
+  int EntrySign(std::size_t k, int row) const {
+    if (intervals_) {
+      if (const auto sign = entries_around_[k][row].Sign()) return *sign;
+    }
+    return Entries(k)[row].Sign();
+  }
+  const exact::Enclosure* EntryAround(std::size_t k, int row) const {
+    if (!intervals_ || !entries_around_[k][row].Sign()) return nullptr;
+    return &entries_around_[k][row];
+  }
+  const exact::Enclosure* ReducedAround(std::size_t k) const {
+    return intervals_ ? &reduced_around_[k] : nullptr;
+  }
+
+ private:
+  const exact::BasisSolution<mpz_class>& basis_;
+  bool intervals_;
+  std::vector<int> columns_;
+  std::vector<std::vector<exact::Enclosure>> entries_around_;  // [k][row]
+  std::vector<exact::Enclosure> reduced_around_;               // [k]
+  mutable std::vector<std::optional<std::vector<Value>>> entries_;
+  mutable std::vector<std::optional<Value>> reduced_;
+};
 
 std::vector<bool> BasicColumns(const exact::BasisSolution<mpz_class>& basis) {
   std::vector<bool> basic(basis.LastColumn() + 1, false);
@@ -77,18 +146,20 @@ Range ProfitRange(const exact::ExactProblem& problem, const exact::BasisSolution
     const Value reduced = basis.ReducedProfit(product);
     return {std::nullopt, Plus(profit, Value{-reduced.num, reduced.den})};
   }
-  std::optional<Quotient> low;
-  std::optional<Quotient> high;
-  for (std::size_t k = 0; k < non_basic.columns.size(); ++k) {
-    const Value& alpha = non_basic.entries[k][row];
-    if (alpha.Sign() == 0) continue;
-    Tighten(alpha.Sign() > 0 ? low : high, Quotient::Of(non_basic.reduced[k], alpha),
-            alpha.Sign() > 0);
+  Bound low(true), high(false);
+  for (std::size_t k = 0; k < non_basic.Count(); ++k) {
+    const int sign = non_basic.EntrySign(k, row);
+    if (sign == 0) continue;
+    Candidate candidate;
+    if (const exact::Enclosure* alpha = non_basic.EntryAround(k, row)) {
+      candidate.around = *non_basic.ReducedAround(k) / *alpha;
+    }
+    candidate.exact = [&non_basic, k, row] {
+      return Quotient::Of(non_basic.Reduced(k), non_basic.Entries(k)[row]);
+    };
+    (sign > 0 ? low : high).Tighten(std::move(candidate));
   }
-  Range range;
-  if (low) range.low = Plus(profit, low->Formed());
-  if (high) range.high = Plus(profit, high->Formed());
-  return range;
+  return {low.Plus(profit), high.Plus(profit)};
 }
 
 // A row's capacity moved by delta per cent moves each basic value by delta times its entry in the
@@ -101,31 +172,33 @@ Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, const NonBasic
     const Value spare = basis.RowValue(own);
     return {Value{100 * spare.den - spare.num, spare.den}, std::nullopt};
   }
-  std::optional<Quotient> low;
-  std::optional<Quotient> high;
+  Bound low(true), high(false);
   // The slack is not basic, so its column is among those read already.
-  const auto k = static_cast<std::size_t>(
-      std::find(non_basic.columns.begin(), non_basic.columns.end(), slack) -
-      non_basic.columns.begin());
-  if (k == non_basic.columns.size()) throw std::logic_error("a slack neither basic nor not");
-  const std::vector<Value>& alpha = non_basic.entries[k];
+  std::size_t k = 0;
+  while (k < non_basic.Count() && non_basic.Number(k) != slack) ++k;
+  if (k == non_basic.Count()) throw std::logic_error("a slack neither basic nor not");
   for (int r = 1; r <= basis.Rows(); ++r) {
-    if (alpha[r].Sign() == 0) continue;
-    const Value value = basis.RowValue(r);
-    Tighten(alpha[r].Sign() > 0 ? low : high, Quotient::Of(Value{-value.num, value.den}, alpha[r]),
-            alpha[r].Sign() > 0);
+    const int sign = non_basic.EntrySign(k, r);
+    if (sign == 0) continue;
+    Candidate candidate;
+    if (const exact::Enclosure* alpha = non_basic.EntryAround(k, r)) {
+      candidate.around = -basis.RowValueEnclosure(r) / *alpha;
+    }
+    candidate.exact = [&basis, &non_basic, k, r] {
+      const Value value = basis.RowValue(r);
+      return Quotient::Of(Value{-value.num, value.den}, non_basic.Entries(k)[r]);
+    };
+    (sign > 0 ? low : high).Tighten(std::move(candidate));
   }
-  Range range;
-  if (low) range.low = Plus(hundred, low->Formed());
-  if (high) range.high = Plus(hundred, high->Formed());
-  return range;
+  return {low.Plus(hundred), high.Plus(hundred)};
 }
 
 }  // namespace
 
-Ranging RangeBasis(const exact::ExactProblem& problem,
-                   const exact::BasisSolution<mpz_class>& basis) {
-  const NonBasicColumns non_basic = NonBasicOf(basis, BasicColumns(basis));
+Ranging RangeBasis(const exact::ExactProblem& problem, const exact::BasisSolution<mpz_class>& basis,
+                   std::size_t long_bits) {
+  const bool intervals = mpz_sizeinbase(basis.Lp().Det().get_mpz_t(), 2) >= long_bits;
+  const NonBasicColumns non_basic(basis, BasicColumns(basis), intervals);
   Ranging ranging;
   for (int product = 1; product <= basis.Products(); ++product)
     ranging.profit.push_back(ProfitRange(problem, basis, non_basic, product));

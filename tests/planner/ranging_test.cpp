@@ -7,11 +7,17 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "certified/solve_run.h"
 #include "exact/basis_solution.h"
+#include "exact/decimal_grid.h"
+#include "exact/exact_run.h"
+#include "exact/final_figures.h"
 #include "exact/shop_model.h"
 #include "planner/plan_explanation.h"
 #include "planner/ranging.h"
@@ -220,6 +226,86 @@ TEST(Ranging, AgreesWithGlpkSensitivityAnalysisAndWithTheBasisItself) {
   std::printf("compared the ranging of %d grids of %d with a basis that is not degenerate\n",
               compared, trials);
   EXPECT_GT(compared, trials / 4);
+}
+
+}  // namespace
+
+namespace {
+
+exact::DecimalGrid GridOf(const std::vector<std::vector<std::string>>& texts) {
+  exact::DecimalGrid grid;
+  grid.products = static_cast<int>(texts.size());
+  for (int i = 0; i < grid.products; ++i) {
+    for (std::size_t j = 0; j < texts[i].size(); ++j) {
+      if (texts[i][j].find_first_not_of('-') == std::string::npos) continue;  // a closed cell
+      grid.cells[i][j] = exact::ReadDecimal(texts[i][j], ',');
+    }
+  }
+  return grid;
+}
+
+// Ten products alike to 20 digits whose shop figures differ in tails of 1 500 digits; some
+// share one product's figures, so that candidates for an end tie exactly.
+std::vector<std::vector<std::string>> LongTails(std::mt19937_64& random) {
+  const auto tail = [&random] {
+    std::string text = "1000," + std::string(20, '0');
+    for (int d = 0; d < 1500; ++d) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  std::vector<std::vector<std::string>> texts;
+  for (int i = 0; i < 10; ++i) {
+    std::vector<std::string> row(13, "0");
+    if (i > 0 && random() % 3 == 0) {
+      row = texts[0];
+      row[3] = "0";
+    } else {
+      row[0] = std::to_string(5 + random() % 10);
+      row[1] = tail();
+      row[2] = random() % 4 == 0 ? "0" : tail();
+    }
+    row[3 + i] = "500";
+    texts.push_back(row);
+  }
+  return texts;
+}
+
+void ExpectSameEnd(const std::optional<Value>& a, const std::optional<Value>& b, int trial) {
+  ASSERT_EQ(a.has_value(), b.has_value()) << "trial " << trial;
+  if (!a) return;
+  EXPECT_EQ(a->num, b->num) << "trial " << trial;
+  EXPECT_EQ(a->den, b->den) << "trial " << trial;
+}
+
+// Ordering the candidates by intervals picks the same ends, in the same terms, as ordering them
+// by the exact figures: on ordinary grids (the intervals taken on short figures too) and on long
+// ones.
+TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
+  std::mt19937_64 random(20261217);
+  int ranged = 0;
+  for (int trial = 0; trial < 160; ++trial) {
+    const int n = 1 + static_cast<int>(random() % 10);
+    const exact::DecimalGrid grid =
+        GridOf(trial % 4 == 3   ? LongTails(random)
+               : trial % 2 == 0 ? testing_support::RealisticGrid(random, n).texts
+                                : testing_support::DecimalGrid(random, n).texts);
+    const exact::ExactOutcome outcome = exact::RunExactStage(grid, std::nullopt);
+    if (outcome.unbounded) continue;
+    const exact::ExactProblem problem = exact::ToExactProblem(grid);
+    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
+    const exact::BasisSolution<mpz_class> basis = exact::FinalBasis(model, outcome);
+    const planner::Ranging by_figures = planner::RangeBasis(problem, basis, SIZE_MAX);
+    const planner::Ranging by_intervals = planner::RangeBasis(problem, basis, 0);
+    for (std::size_t i = 0; i < by_figures.profit.size(); ++i) {
+      ExpectSameEnd(by_figures.profit[i].low, by_intervals.profit[i].low, trial);
+      ExpectSameEnd(by_figures.profit[i].high, by_intervals.profit[i].high, trial);
+    }
+    for (std::size_t r = 0; r < by_figures.capacity.size(); ++r) {
+      ExpectSameEnd(by_figures.capacity[r].low, by_intervals.capacity[r].low, trial);
+      ExpectSameEnd(by_figures.capacity[r].high, by_intervals.capacity[r].high, trial);
+    }
+    ++ranged;
+  }
+  EXPECT_GT(ranged, 100);
 }
 
 }  // namespace
