@@ -2,6 +2,8 @@
 #include "exact/machine_integer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace exact {
 
@@ -15,9 +17,31 @@ mpz_class Int::ToMpz() const {
   return negative ? mpz_class(-result) : result;
 }
 
+namespace {
+
+// Binary gcd (Stein's): shifts and subtractions, where Euclid's steps each take a division.
+std::uint64_t Gcd64(std::uint64_t a, std::uint64_t b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  const int shift = __builtin_ctzll(a | b);
+  a >>= __builtin_ctzll(a);
+  do {
+    b >>= __builtin_ctzll(b);
+    if (a > b) std::swap(a, b);
+    b -= a;
+  } while (b != 0);
+  return a << shift;
+}
+
+}  // namespace
+
 Int Gcd(Int a, Int b) {
   a = abs(a);
   b = abs(b);
+  if (a.Fits64() && b.Fits64()) {
+    return static_cast<std::int64_t>(
+        Gcd64(static_cast<std::uint64_t>(a.Low()), static_cast<std::uint64_t>(b.Low())));
+  }
   while (sgn(b) != 0) {
     const Int r = a % b;
     a = b;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "planner/best_whole_plan.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -120,12 +122,13 @@ class WholePlanFinder {
   BoundedLp<T> lp_;
 };
 
-}  // namespace
-
-WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
-                              const exact::ExactOutcome& stage,
-                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
-                              exact::Integers integers) {
+// The search, on machine integers first. The model in GMP's integers is built only where it is
+// needed: where machine integers cannot hold the model or the search, and for the profit of a
+// plan the search did not prove.
+WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int>>& narrow,
+                       const std::function<const exact::ShopModel<mpz_class>&()>& wide,
+                       const exact::ExactOutcome& stage, const std::vector<std::int64_t>& start,
+                       std::int64_t work_budget, exact::Integers integers) {
   WholePlanSearch result;
   if (stage.unbounded) {
     result.outcome = WholePlanSearch::Outcome::kUnbounded;
@@ -138,7 +141,12 @@ WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
       [&](auto integer) {
         using T = decltype(integer);
         result = WholePlanSearch();
-        WholePlanFinder<T>(ModelIn<T>(model), meter, result).Find(stage.basis, start);
+        if constexpr (std::is_same_v<T, exact::Int>) {
+          WholePlanFinder<T>(narrow ? *narrow : exact::Narrow(wide()), meter, result)
+              .Find(stage.basis, start);
+        } else {
+          WholePlanFinder<T>(wide(), meter, result).Find(stage.basis, start);
+        }
         return 0;
       },
       integers, gmp_used);
@@ -147,16 +155,41 @@ WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
   if (result.outcome == WholePlanSearch::Outcome::kUnbounded) {
     result.plan.clear();
   } else if (!result.proven) {
-    result.profit = exact::PlanProfit(model, result.plan);
+    result.profit = exact::PlanProfit(wide(), result.plan);
   }
   return result;
+}
+
+}  // namespace
+
+WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
+                              const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
+                              exact::Integers integers) {
+  return Search(
+      std::nullopt, [&model]() -> const exact::ShopModel<mpz_class>& { return model; }, stage,
+      start, work_budget, integers);
 }
 
 WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::ExactOutcome& stage,
                               const std::vector<std::int64_t>& start, std::int64_t work_budget,
                               exact::Integers integers) {
-  return BestWholePlan(exact::BuildShopModel<mpz_class>(problem), stage, start, work_budget,
-                       integers);
+  // Built straight in machine integers where they hold it: the same model as GMP's narrowed.
+  std::optional<exact::ShopModel<exact::Int>> narrow;
+  if (integers == exact::Integers::kMachineFirst) {
+    try {
+      narrow = exact::BuildShopModel<exact::Int>(problem);
+    } catch (const exact::MachineOverflow&) {
+    }
+  }
+  std::optional<exact::ShopModel<mpz_class>> wide;
+  return Search(
+      narrow,
+      [&]() -> const exact::ShopModel<mpz_class>& {
+        if (!wide) wide = exact::BuildShopModel<mpz_class>(problem);
+        return *wide;
+      },
+      stage, start, work_budget, integers);
 }
 
 }  // namespace planner

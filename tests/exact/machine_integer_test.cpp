@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,6 +105,30 @@ TEST(MachineInteger, ToInt64TellsWhatFits) {
 
 TEST(MachineInteger, CommonMultiplesAndGcdsMatchGmp) {
   EXPECT_EQ(exact::Gcd(Int(-12), Int(18)), Int(6));
+  // Within 64 bits and past them, zeros, signs, powers of two and the extremes.
+  std::mt19937_64 random(5);
+  const Int past = Int(INT64_MAX) * Int(6);
+  std::vector<Int> values = {0,
+                             1,
+                             -1,
+                             2,
+                             1 << 20,
+                             3 * 5 * 7 * 1024,
+                             INT64_MAX,
+                             INT64_MIN + 1,
+                             past,
+                             -past,
+                             Int(INT64_MIN)};
+  for (int k = 0; k < 40; ++k)
+    values.push_back(static_cast<std::int64_t>(random() >> (random() % 60)) *
+                     (k % 3 == 0 ? -1 : 1));
+  for (const Int a : values) {
+    for (const Int b : values) {
+      mpz_class g;
+      mpz_gcd(g.get_mpz_t(), a.ToMpz().get_mpz_t(), b.ToMpz().get_mpz_t());
+      ASSERT_EQ(exact::Gcd(a, b).ToMpz(), g) << a.ToMpz() << ", " << b.ToMpz();
+    }
+  }
   EXPECT_EQ(exact::CommonMultiple(Int(4), Int(6)), Int(12));
   // Long powers of two and five take the cheap way; the answer is the same.
   const mpz_class a = exact::PowerOfTen<mpz_class>(60) * 3, b = exact::PowerOfTen<mpz_class>(70);

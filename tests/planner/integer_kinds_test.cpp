@@ -8,6 +8,7 @@
 
 #include "certified/certified_plan.h"
 #include "exact/exact_run.h"
+#include "exact/shop_model.h"
 #include "exact/whole_quantities.h"
 #include "planner/best_whole_plan.h"
 #include "runtime/decimal_separator.h"
@@ -49,7 +50,7 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261220);
   const int trials = testing_support::SweepSize(400, 4000);
-  int machine_stages = 0, machine_searches = 0, proven = 0;
+  int machine_stages = 0, machine_searches = 0, proven = 0, budget_stops = 0;
   for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
     const RandomGrid grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
@@ -71,6 +72,18 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
     const std::vector<std::int64_t> start = exact::WholeQuantities(plan.exact);
     const exact::ExactProblem problem = plan.Problem();
     const planner::WholePlanSearch first = planner::BestWholePlan(problem, plan.exact, start);
+    // The model built straight in machine integers is the one GMP's narrows to: the same search
+    // to the unit of work, stopped by a small budget or not.
+    for (const std::int64_t budget : {planner::kWholePlanWorkBudget, std::int64_t{3000}}) {
+      const planner::WholePlanSearch by_problem =
+          planner::BestWholePlan(problem, plan.exact, start, budget);
+      const planner::WholePlanSearch by_model = planner::BestWholePlan(
+          exact::BuildShopModel<mpz_class>(problem), plan.exact, start, budget);
+      ExpectSameSearch(by_problem, by_model, trial);
+      EXPECT_EQ(by_problem.work, by_model.work) << Where(trial);
+      EXPECT_EQ(by_problem.machine_integers, by_model.machine_integers) << Where(trial);
+      budget_stops += !by_problem.proven;
+    }
     const planner::WholePlanSearch forced = planner::BestWholePlan(
         problem, plan.exact, start, planner::kWholePlanWorkBudget, exact::Integers::kGmpOnly);
     EXPECT_FALSE(forced.machine_integers) << Where(trial);
@@ -84,6 +97,7 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
   EXPECT_GT(machine_stages, trials * 2 / 3);
   EXPECT_GT(machine_searches, trials / 2);
   EXPECT_GT(proven, trials / 2);
+  EXPECT_GT(budget_stops, 0);
 }
 
 // Figures too long for 128 bits fall back to GMP, and say so.
