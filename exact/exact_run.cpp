@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "exact/exact_run.h"
 
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "exact/pivot_rules.h"
@@ -36,8 +38,10 @@ void SetWholeRows(const BasisSolution<T>& solution, ExactOutcome& outcome) {
 template <class T>
 ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
                  const ExactRunSeam& seam) {
-  const ShopModel<T> model = BuildShopModel<T>(grid);
+  const auto shared_model = std::make_shared<const ShopModel<T>>(BuildShopModel<T>(grid));
+  const ShopModel<T>& model = *shared_model;
   ExactOutcome outcome;
+  if constexpr (std::is_same_v<T, mpz_class>) outcome.model = shared_model;
   BasisSolution<T> solution(model);
   if (!float_basis) {
     outcome.start = ExactStart::kSlackBasisNoFloatBasis;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct ExactOutcome {
   std::vector<std::int64_t> whole_rows;
   int wide_row = 0;
   bool machine_integers = false;  // decided without GMP
+  // The programme in GMP's integers, where the run computed in them: long figures make it
+  // costly to build, and what follows the run reads the same one.
+  std::shared_ptr<const ShopModel<mpz_class>> model;
 };
 
 // For tests: bases (sets of basic columns, bit c for column c) to count as already visited, so

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exact/final_figures.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace exact {
@@ -34,7 +35,9 @@ BasisSolution<mpz_class> FinalBasis(const ShopModel<mpz_class>& model,
 }
 
 FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome) {
-  const ShopModel<mpz_class> model = BuildShopModel<mpz_class>(problem);
+  std::optional<ShopModel<mpz_class>> built;
+  if (!outcome.model) built = BuildShopModel<mpz_class>(problem);
+  const ShopModel<mpz_class>& model = outcome.model ? *outcome.model : *built;
   const BasisSolution<mpz_class> solution = FinalBasis(model, outcome);
   FinalFigures figures;
   for (int i = 1; i <= problem.products; ++i) {

@@ -2,6 +2,7 @@
 #include "exact/machine_integer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -18,6 +19,16 @@ mpz_class Int::ToMpz() const {
 }
 
 namespace {
+
+// 5^k modulo a prime, to tell a power of five by its residue before forming it.
+std::uint64_t PowerOfFiveModulo(unsigned long k, std::uint64_t prime) {
+  unsigned __int128 result = 1, base = 5;
+  for (; k > 0; k >>= 1) {
+    if (k & 1) result = result * base % prime;
+    base = base * base % prime;
+  }
+  return static_cast<std::uint64_t>(result);
+}
 
 // Binary gcd (Stein's): shifts and subtractions, where Euclid's steps each take a division.
 std::uint64_t Gcd64(std::uint64_t a, std::uint64_t b) {
@@ -54,6 +65,25 @@ TwosAndFives SplitTwosAndFives(const mpz_class& a) {
   TwosAndFives split;
   split.twos = mpz_scan1(a.get_mpz_t(), 0);
   split.rest = a >> split.twos;
+  if (!mpz_divisible_ui_p(split.rest.get_mpz_t(), 5)) return split;
+  // A decimal's power of ten leaves a power of five here. Removing its fives one division at a
+  // time costs far more, for long ones, than one power of five of the size it must have.
+  const std::size_t bits = mpz_sizeinbase(split.rest.get_mpz_t(), 2);
+  if (bits > 64) {
+    constexpr std::uint64_t kPrime = 4294967291;  // the largest prime below 2^32
+    const unsigned long residue = mpz_fdiv_ui(split.rest.get_mpz_t(), kPrime);
+    const auto low = static_cast<unsigned long>(static_cast<double>(bits - 1) / std::log2(5.0));
+    for (unsigned long k = low > 0 ? low - 1 : 0; k <= low + 2; ++k) {
+      if (PowerOfFiveModulo(k, kPrime) != residue) continue;
+      mpz_class power;
+      mpz_ui_pow_ui(power.get_mpz_t(), 5, k);
+      if (power == split.rest) {
+        split.fives = k;
+        split.rest = 1;
+        return split;
+      }
+    }
+  }
   const mpz_class five = 5;
   split.fives = mpz_remove(split.rest.get_mpz_t(), split.rest.get_mpz_t(), five.get_mpz_t());
   return split;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "planner/plan_explanation.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "certified/shop_names.h"
@@ -17,7 +18,9 @@ std::vector<int> GrowingProducts(const exact::ExactProblem& problem) {
 
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan, std::int64_t work_budget) {
-  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
+  std::optional<exact::ShopModel<mpz_class>> built;
+  if (!outcome.model) built = exact::BuildShopModel<mpz_class>(problem);
+  const exact::ShopModel<mpz_class>& model = outcome.model ? *outcome.model : *built;
   const exact::BasisSolution<mpz_class> final_basis = exact::FinalBasis(model, outcome);
   PlanExplanation e;
   Ranging ranging;

@@ -140,4 +140,25 @@ TEST(MachineInteger, CommonMultiplesAndGcdsMatchGmp) {
   EXPECT_EQ(split.rest, 7);
 }
 
+// Long powers of ten are told at once; near ones (a factor or a unit off) go the long way, with
+// the same answer as removing the twos and fives one by one.
+TEST(MachineInteger, SplitsLongPowersOfTenAndNearOnes) {
+  for (const unsigned long k : {30ul, 31ul, 1000ul, 26001ul}) {
+    mpz_class five_k;
+    mpz_ui_pow_ui(five_k.get_mpz_t(), 5, k);
+    for (const mpz_class& a : {mpz_class(five_k << 7), mpz_class((3 * five_k) << 7),
+                               mpz_class((five_k + 10) << 7), mpz_class(five_k * 5 * 1024)}) {
+      const mp_bitcnt_t twos = mpz_scan1(a.get_mpz_t(), 0);
+      mpz_class expected_rest = a >> twos;
+      const mpz_class five = 5;
+      const mp_bitcnt_t fives =
+          mpz_remove(expected_rest.get_mpz_t(), expected_rest.get_mpz_t(), five.get_mpz_t());
+      const exact::TwosAndFives split = exact::SplitTwosAndFives(a);
+      EXPECT_EQ(split.twos, twos) << k;
+      EXPECT_EQ(split.fives, fives) << k;
+      EXPECT_EQ(split.rest, expected_rest) << k;
+    }
+  }
+}
+
 }  // namespace

@@ -276,12 +276,24 @@ void ExpectSameEnd(const std::optional<Value>& a, const std::optional<Value>& b,
   EXPECT_EQ(a->den, b->den) << "trial " << trial;
 }
 
+void ExpectSameModel(const exact::ShopModel<mpz_class>& a, const exact::ShopModel<mpz_class>& b,
+                     int trial) {
+  ASSERT_EQ(a.products, b.products) << "trial " << trial;
+  EXPECT_EQ(a.profit, b.profit) << "trial " << trial;
+  EXPECT_EQ(a.profit_scale, b.profit_scale) << "trial " << trial;
+  EXPECT_EQ(a.shop, b.shop) << "trial " << trial;
+  EXPECT_EQ(a.shop_scale, b.shop_scale) << "trial " << trial;
+  EXPECT_EQ(a.capacity, b.capacity) << "trial " << trial;
+  EXPECT_EQ(a.line, b.line) << "trial " << trial;
+  EXPECT_EQ(a.line_scale, b.line_scale) << "trial " << trial;
+}
+
 // Ordering the candidates by intervals picks the same ends, in the same terms, as ordering them
 // by the exact figures: on ordinary grids (the intervals taken on short figures too) and on long
 // ones.
 TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
   std::mt19937_64 random(20261217);
-  int ranged = 0;
+  int ranged = 0, own_models = 0;
   for (int trial = 0; trial < 160; ++trial) {
     const int n = 1 + static_cast<int>(random() % 10);
     const exact::DecimalGrid grid =
@@ -292,6 +304,11 @@ TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
     if (outcome.unbounded) continue;
     const exact::ExactProblem problem = exact::ToExactProblem(grid);
     const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
+    // The run's own model, which the explanation reads where there is one, is the same.
+    if (outcome.model) {
+      ExpectSameModel(*outcome.model, model, trial);
+      ++own_models;
+    }
     const exact::BasisSolution<mpz_class> basis = exact::FinalBasis(model, outcome);
     const planner::Ranging by_figures = planner::RangeBasis(problem, basis, SIZE_MAX);
     const planner::Ranging by_intervals = planner::RangeBasis(problem, basis, 0);
@@ -306,6 +323,7 @@ TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
     ++ranged;
   }
   EXPECT_GT(ranged, 100);
+  EXPECT_GT(own_models, 30);
 }
 
 }  // namespace
