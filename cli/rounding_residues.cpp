@@ -32,7 +32,7 @@ bool TooLongToMark(const exact::DecimalGrid& figures) {
     for (const exact::Decimal& figure : figures.cells[i]) {
       if (figure.sign == 0) continue;
       const auto mantissa = static_cast<std::int64_t>(
-          figure.IsSmall() ? std::to_string(figure.small).size() : figure.digits.size());
+          figure.IsSmall() ? std::to_string(figure.small).size() : figure.digits->size());
       // The digits the figure takes written out in full: its zeros before the point or after it.
       const std::int64_t digits =
           figure.exponent >= 0 ? mantissa + figure.exponent : std::max(mantissa, -figure.exponent);

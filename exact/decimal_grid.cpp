@@ -25,7 +25,7 @@ mpz_class Decimal::Mantissa() const {
   if (IsSmall()) {
     m = static_cast<unsigned long>(small);
   } else {
-    mpz_set_str(m.get_mpz_t(), digits.c_str(), 10);
+    mpz_set_str(m.get_mpz_t(), digits->c_str(), 10);
   }
   return sign < 0 ? mpz_class(-m) : m;
 }
@@ -79,8 +79,10 @@ Decimal ReadDecimal(std::string_view text, char separator) {
     for (char c : whole) d.small = d.small * 10 + static_cast<unsigned>(c - '0');
     for (char c : fraction) d.small = d.small * 10 + static_cast<unsigned>(c - '0');
   } else {
-    d.digits.reserve(length);
-    d.digits.append(whole).append(fraction);
+    std::string digits;
+    digits.reserve(length);
+    digits.append(whole).append(fraction);
+    d.digits = std::make_shared<const std::string>(std::move(digits));
   }
   return d;
 }

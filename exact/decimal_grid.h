@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,12 @@ namespace exact {
 struct Decimal {
   int sign = 0;  // -1, 0 or 1
   std::uint64_t small = 0;
-  std::string digits;  // the mantissa when it is longer; empty otherwise
+  // The mantissa's digits when it is longer; none otherwise. Shared, so that a grid of mostly
+  // short figures is cheap to make, copy and drop.
+  std::shared_ptr<const std::string> digits;
   std::int64_t exponent = 0;
 
-  bool IsSmall() const { return digits.empty(); }
+  bool IsSmall() const { return digits == nullptr; }
   mpz_class Mantissa() const;  // signed
   mpq_class Value() const;
 };

@@ -33,6 +33,7 @@ Fraction<T> FractionOf(const mpq_class& q) {
 
 template <class T>
 Fraction<T> Reduced(const Fraction<T>& f) {
+  if (f.den == 1) return f;  // whole figures, most of those typed
   const T g = Gcd(f.num, f.den);
   return {f.num / g, f.den / g};
 }
@@ -72,7 +73,11 @@ T ScaleToWhole(const std::array<Fraction<T>, ShopModel<T>::kMaxProducts>& values
     T scale = 1;
     for (int k = 0; k < count; ++k) scale = CommonMultiple(scale, distinct[k]);
     for (int i = 0; i < n; ++i) {
-      if (slot[i] >= 0) whole[i] = values[i].num * (scale / values[i].den);
+      if (slot[i] < 0) continue;
+      const T& den = values[i].den;
+      whole[i] = den == 1       ? T(values[i].num * scale)
+                 : den == scale ? values[i].num
+                                : T(values[i].num * (scale / den));
     }
     return scale;
   }
