@@ -38,10 +38,8 @@ void SetWholeRows(const BasisSolution<T>& solution, ExactOutcome& outcome) {
 template <class T>
 ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
                  const ExactRunSeam& seam) {
-  const auto shared_model = std::make_shared<const ShopModel<T>>(BuildShopModel<T>(grid));
-  const ShopModel<T>& model = *shared_model;
+  ShopModel<T> model = BuildShopModel<T>(grid);
   ExactOutcome outcome;
-  if constexpr (std::is_same_v<T, mpz_class>) outcome.model = shared_model;
   BasisSolution<T> solution(model);
   if (!float_basis) {
     outcome.start = ExactStart::kSlackBasisNoFloatBasis;
@@ -78,6 +76,10 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
   }
   outcome.basis = solution.Basis();
   SetWholeRows(solution, outcome);
+  // GMP's model, costly to build from long figures, is handed on; the solution is done with it.
+  if constexpr (std::is_same_v<T, mpz_class>) {
+    outcome.model = std::make_shared<const ShopModel<T>>(std::move(model));
+  }
   return outcome;
 }
 

@@ -3,8 +3,8 @@
 """Runs two builds of the console front end on the same seeded grids and compares what they
 print, byte for byte: standard output, standard error, exit code, and the LP file.
 
-Every grid gets the plain report; one in four also --explain, --format=json, --write-lp, --steps
-and --steps=exact. The counts are per mode.
+Every grid gets the plain report; one in four (one in N with --all-modes-every N, none with 0)
+also --explain, --format=json, --write-lp, --steps and --steps=exact. The counts are per mode.
 Grids come in three kinds: realistic (round figures, many exact ties), messy (decimals, long
 digit strings, exponents, negative figures, zeros) and constructed (figures that lead the float
 run to a singular or infeasible final basis, a false "2", long tails equal as doubles, whole parts
@@ -14,7 +14,8 @@ With --search-changed, the best whole-unit plan's search is known to differ in i
 best_whole_nodes and best_whole_proven are left out of the JSON, and a grid where either side's
 search stopped at its limit (or the old one failed inside it) is counted apart, not compared.
 
-Usage: scripts/measure/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J] [--search-changed]
+Usage: scripts/measure/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J]
+       [--all-modes-every N] [--search-changed]
 """
 import argparse
 import collections
@@ -152,12 +153,12 @@ def close(left, right):
 
 
 def compare(job):
-    index, kind, text, old, new, folder, search_changed = job
+    index, kind, text, old, new, folder, search_changed, all_modes_every = job
     grid_file = os.path.join(folder, "grid-%d.tsv" % index)
     with open(grid_file, "w") as f:
         f.write(text)
     runs = [([], False)]
-    if index % 4 == 0:
+    if all_modes_every and index % all_modes_every == 0:
         runs += [(["--explain"], False), (["--format=json"], False), ([], True),
                  (["--steps"], False), (["--steps=exact"], False)]
     outcome = []
@@ -189,6 +190,7 @@ def main():
     parser.add_argument("--seed", type=int, default=20261216)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--search-changed", action="store_true")
+    parser.add_argument("--all-modes-every", type=int, default=4)
     args = parser.parse_args()
     rng = random.Random(args.seed)
     makers = [("realistic", realistic), ("messy", messy), ("constructed", constructed)]
@@ -199,7 +201,8 @@ def main():
             for index in range(args.grids):
                 kind, make = makers[index % 3]
                 products = make(rng, rng.randint(1, 10))[:10] or realistic(rng, 1)
-                yield (index, kind, grid_text(products), args.old, args.new, folder, args.search_changed)
+                yield (index, kind, grid_text(products), args.old, args.new, folder, args.search_changed,
+                       args.all_modes_every)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             for index, kind, text, outcome in pool.map(compare, jobs(), chunksize=16):
                 counts[kind, "grids"] += 1
