@@ -183,38 +183,40 @@ Fraction<T> BasisSolution<T>::Fall(int position, TableauColumn column) const {
 }
 
 template <class T>
+Fraction<T> BasisSolution<T>::Entry(int column, int row) const {
+  const TableauColumn entering = ColumnOf(column);
+  const TableauColumn c = ColumnOf(basis_[row]);
+  const int k = c.index;
+  switch (c.kind) {
+    case TableauColumn::Kind::kProduct:
+      if (kind_[k] == Kind::kFree) return Fall(lp_.PositionOf(k), entering);
+      if (entering == TableauColumn::LineSlack(k)) {
+        return Fraction<T>::Of(model_->line[k], 100 * model_->line_scale);
+      }
+      break;
+    case TableauColumn::Kind::kShopSlack: {
+      const Fraction<T> f = Fall(lp_.PositionOf(n_ + k), entering);
+      return {f.num, f.den * model_->shop_scale[k]};
+    }
+    case TableauColumn::Kind::kLineSlack:
+      if (!model_->HasLine(k)) break;
+      // t = 100 - (100 G / U) x: it rises as x falls.
+      if (kind_[k] == Kind::kFree) {
+        const Fraction<T> f = Fall(lp_.PositionOf(k), entering);
+        return Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
+      }
+      if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
+        return Fraction<T>::Of(100 * model_->line_scale, model_->line[k]);
+      }
+      break;
+  }
+  return {};
+}
+
+template <class T>
 std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
   std::vector<Fraction<T>> alpha(Rows() + 1);
-  const TableauColumn entering = ColumnOf(column);
-  for (int row = 1; row <= Rows(); ++row) {
-    const TableauColumn c = ColumnOf(basis_[row]);
-    const int k = c.index;
-    switch (c.kind) {
-      case TableauColumn::Kind::kProduct:
-        if (kind_[k] == Kind::kFree) {
-          alpha[row] = Fall(lp_.PositionOf(k), entering);
-        } else if (entering == TableauColumn::LineSlack(k)) {
-          alpha[row] = Fraction<T>::Of(model_->line[k], 100 * model_->line_scale);
-        }
-        break;
-      case TableauColumn::Kind::kShopSlack: {
-        const Fraction<T> f = Fall(lp_.PositionOf(n_ + k), entering);
-        alpha[row] = {f.num, f.den * model_->shop_scale[k]};
-        break;
-      }
-      case TableauColumn::Kind::kLineSlack:
-        if (!model_->HasLine(k)) break;
-        // t = 100 - (100 G / U) x: it rises as x falls.
-        if (kind_[k] == Kind::kFree) {
-          const Fraction<T> f = Fall(lp_.PositionOf(k), entering);
-          alpha[row] =
-              Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
-        } else if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
-          alpha[row] = Fraction<T>::Of(100 * model_->line_scale, model_->line[k]);
-        }
-        break;
-    }
-  }
+  for (int row = 1; row <= Rows(); ++row) alpha[row] = Entry(column, row);
   return alpha;
 }
 

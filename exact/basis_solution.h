@@ -56,6 +56,7 @@ class BasisSolution {
   // The column of the tableau, row by row (entry 0 unused): how fast each basic variable falls
   // as the column's variable grows.
   std::vector<Fraction<T>> Column(int column) const;
+  Fraction<T> Entry(int column, int row) const;  // Column(column)[row] alone
   // The column of the whole tableau, rows 0..N + 2, as elimination by the book would hold it:
   // column 0 the right-hand sides with minus the profit in row 0; a basic column its unit
   // vector; any other its objective-row entry in row 0 and Column's entries below.

@@ -84,15 +84,15 @@ class NonBasicColumns {
         reduced_around_.push_back(basis.ReducedProfitEnclosure(column));
       }
     }
-    entries_.resize(columns_.size());
+    entries_.assign(columns_.size(), std::vector<std::optional<Value>>(basis.Rows() + 1));
     reduced_.resize(columns_.size());
   }
 
   std::size_t Count() const { return columns_.size(); }
   int Number(std::size_t k) const { return columns_[k]; }
-  const std::vector<Value>& Entries(std::size_t k) const {
-    if (!entries_[k]) entries_[k] = basis_.Column(columns_[k]);
-    return *entries_[k];
+  const Value& Entry(std::size_t k, int row) const {
+    if (!entries_[k][row]) entries_[k][row] = basis_.Entry(columns_[k], row);
+    return *entries_[k][row];
   }
   const Value& Reduced(std::size_t k) const {
     if (!reduced_[k]) reduced_[k] = basis_.ReducedProfit(columns_[k]);
@@ -103,7 +103,7 @@ class NonBasicColumns {
     if (intervals_) {
       if (const auto sign = entries_around_[k][row].Sign()) return *sign;
     }
-    return Entries(k)[row].Sign();
+    return Entry(k, row).Sign();
   }
   const exact::Enclosure* EntryAround(std::size_t k, int row) const {
     if (!intervals_ || !entries_around_[k][row].Sign()) return nullptr;
@@ -117,9 +117,9 @@ class NonBasicColumns {
   const exact::BasisSolution<mpz_class>& basis_;
   bool intervals_;
   std::vector<int> columns_;
-  std::vector<std::vector<exact::Enclosure>> entries_around_;  // [k][row]
-  std::vector<exact::Enclosure> reduced_around_;               // [k]
-  mutable std::vector<std::optional<std::vector<Value>>> entries_;
+  std::vector<std::vector<exact::Enclosure>> entries_around_;       // [k][row]
+  std::vector<exact::Enclosure> reduced_around_;                    // [k]
+  mutable std::vector<std::vector<std::optional<Value>>> entries_;  // [k][row]
   mutable std::vector<std::optional<Value>> reduced_;
 };
 
@@ -155,7 +155,7 @@ Range ProfitRange(const exact::ExactProblem& problem, const exact::BasisSolution
       candidate.around = *non_basic.ReducedAround(k) / *alpha;
     }
     candidate.exact = [&non_basic, k, row] {
-      return Quotient::Of(non_basic.Reduced(k), non_basic.Entries(k)[row]);
+      return Quotient::Of(non_basic.Reduced(k), non_basic.Entry(k, row));
     };
     (sign > 0 ? low : high).Tighten(std::move(candidate));
   }
@@ -186,7 +186,7 @@ Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, const NonBasic
     }
     candidate.exact = [&basis, &non_basic, k, r] {
       const Value value = basis.RowValue(r);
-      return Quotient::Of(Value{-value.num, value.den}, non_basic.Entries(k)[r]);
+      return Quotient::Of(Value{-value.num, value.den}, non_basic.Entry(k, r));
     };
     (sign > 0 ? low : high).Tighten(std::move(candidate));
   }
