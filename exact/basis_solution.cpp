@@ -61,26 +61,51 @@ bool BasisSolution<T>::Solve(const TableauBasis& basis) {
 
 // t = 100 - (100 / V) x = 100 (1 - G x / U).
 template <class T>
-Fraction<T> BasisSolution<T>::LineSlackOf(int product, const Fraction<T>& x) const {
+Fraction<T> BasisSolution<T>::LineSlackOf(int product, const Fraction<T>& x, const T* times) const {
   const T& u = model_->line[product];
-  return Fraction<T>::Of(100 * (u * x.den - model_->line_scale * x.num), u * x.den);
+  const T whole = times == nullptr ? T(u * x.den) : T(u * x.den * *times);
+  return Fraction<T>::Of(100 * (whole - model_->line_scale * x.num), u * x.den);
 }
 
 template <class T>
-Fraction<T> BasisSolution<T>::RowValue(int row) const {
+Fraction<T> BasisSolution<T>::ValueOf(int variable, const T* times) const {
+  if (times == nullptr) return lp_.Value(variable);
+  const int p = lp_.PositionOf(variable);
+  if (p >= 0) return {lp_.BasicNumerator(p), lp_.bound_scale};
+  const Fraction<T> value = lp_.Value(variable);
+  return {value.num * *times, value.den};
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::ReducedOf(int variable, const T* times) const {
+  if (times == nullptr) return lp_.Reduced(variable);
+  if (lp_.PositionOf(variable) >= 0) return {};
+  return {lp_.ReducedNumerator(variable), 1};
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::AlphaOf(int position, int variable, const T* times) const {
+  if (times == nullptr) return lp_.Alpha(position, variable);
+  return {lp_.AlphaNumerator(position, variable), 1};
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::RowValueTimes(int row, const T* times) const {
   const TableauColumn c = ColumnOf(basis_[row]);
   switch (c.kind) {
     case TableauColumn::Kind::kProduct:
-      return lp_.Value(c.index);
+      return ValueOf(c.index, times);
     case TableauColumn::Kind::kShopSlack: {
-      const Fraction<T> scaled = lp_.Value(n_ + c.index);
+      const Fraction<T> scaled = ValueOf(n_ + c.index, times);
       return {scaled.num, scaled.den * model_->shop_scale[c.index]};
     }
     case TableauColumn::Kind::kLineSlack:
       break;
   }
-  if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) return {100, 1};
-  return LineSlackOf(c.index, lp_.Value(c.index));
+  if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) {
+    return times == nullptr ? Fraction<T>{100, 1} : Fraction<T>{100 * *times, 1};
+  }
+  return LineSlackOf(c.index, ValueOf(c.index, times), times);
 }
 
 template <class T>
@@ -111,18 +136,18 @@ bool BasisSolution<T>::Feasible() const {
 }
 
 template <class T>
-Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
+Fraction<T> BasisSolution<T>::ReducedProfitTimes(int column, const T* times) const {
   const T& d = model_->profit_scale;
   const TableauColumn c = ColumnOf(column);
   switch (c.kind) {
     case TableauColumn::Kind::kProduct: {
       if (kind_[c.index] != Kind::kAtZero) return {};
-      const Fraction<T> reduced = lp_.Reduced(c.index);
+      const Fraction<T> reduced = ReducedOf(c.index, times);
       return {reduced.num, reduced.den * d};
     }
     case TableauColumn::Kind::kShopSlack: {
       // One per cent of the shop is L units of its scaled row.
-      const Fraction<T> reduced = lp_.Reduced(n_ + c.index);
+      const Fraction<T> reduced = ReducedOf(n_ + c.index, times);
       return {reduced.num * model_->shop_scale[c.index], reduced.den * d};
     }
     case TableauColumn::Kind::kLineSlack:
@@ -130,7 +155,7 @@ Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
   }
   if (kind_[c.index] != Kind::kAtLine) return {};
   // One per cent of the line's slack takes V / 100 = U / (100 G) units off the product.
-  const Fraction<T> reduced = lp_.Reduced(c.index);
+  const Fraction<T> reduced = ReducedOf(c.index, times);
   return Fraction<T>::Of(-(reduced.num * model_->line[c.index]),
                          reduced.den * d * 100 * model_->line_scale);
 }
@@ -164,12 +189,12 @@ Fraction<T> BasisSolution<T>::ShadowPrice(int row) const {
 }
 
 template <class T>
-Fraction<T> BasisSolution<T>::Fall(int position, TableauColumn column) const {
+Fraction<T> BasisSolution<T>::Fall(int position, TableauColumn column, const T* times) const {
   switch (column.kind) {
     case TableauColumn::Kind::kProduct:
-      return lp_.Alpha(position, column.index);
+      return AlphaOf(position, column.index, times);
     case TableauColumn::Kind::kShopSlack: {
-      const Fraction<T> per_unit = lp_.Alpha(position, n_ + column.index);
+      const Fraction<T> per_unit = AlphaOf(position, n_ + column.index, times);
       return {per_unit.num * model_->shop_scale[column.index], per_unit.den};
     }
     case TableauColumn::Kind::kLineSlack:
@@ -177,36 +202,38 @@ Fraction<T> BasisSolution<T>::Fall(int position, TableauColumn column) const {
   }
   // The line's slack grows as its product, at its bound, falls by U / (100 G) per per cent.
   const int k = column.index;
-  const Fraction<T> per_unit = lp_.Alpha(position, k);
+  const Fraction<T> per_unit = AlphaOf(position, k, times);
   return Fraction<T>::Of(-(per_unit.num * model_->line[k]),
                          per_unit.den * 100 * model_->line_scale);
 }
 
 template <class T>
-Fraction<T> BasisSolution<T>::Entry(int column, int row) const {
+Fraction<T> BasisSolution<T>::EntryTimes(int column, int row, const T* times) const {
+  const T one = 1;
+  const T& scale = times == nullptr ? one : *times;
   const TableauColumn entering = ColumnOf(column);
   const TableauColumn c = ColumnOf(basis_[row]);
   const int k = c.index;
   switch (c.kind) {
     case TableauColumn::Kind::kProduct:
-      if (kind_[k] == Kind::kFree) return Fall(lp_.PositionOf(k), entering);
+      if (kind_[k] == Kind::kFree) return Fall(lp_.PositionOf(k), entering, times);
       if (entering == TableauColumn::LineSlack(k)) {
-        return Fraction<T>::Of(model_->line[k], 100 * model_->line_scale);
+        return Fraction<T>::Of(model_->line[k] * scale, 100 * model_->line_scale);
       }
       break;
     case TableauColumn::Kind::kShopSlack: {
-      const Fraction<T> f = Fall(lp_.PositionOf(n_ + k), entering);
+      const Fraction<T> f = Fall(lp_.PositionOf(n_ + k), entering, times);
       return {f.num, f.den * model_->shop_scale[k]};
     }
     case TableauColumn::Kind::kLineSlack:
       if (!model_->HasLine(k)) break;
       // t = 100 - (100 G / U) x: it rises as x falls.
       if (kind_[k] == Kind::kFree) {
-        const Fraction<T> f = Fall(lp_.PositionOf(k), entering);
+        const Fraction<T> f = Fall(lp_.PositionOf(k), entering, times);
         return Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
       }
       if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
-        return Fraction<T>::Of(100 * model_->line_scale, model_->line[k]);
+        return Fraction<T>::Of(100 * model_->line_scale * scale, model_->line[k]);
       }
       break;
   }

@@ -90,12 +90,14 @@ class NonBasicColumns {
 
   std::size_t Count() const { return columns_.size(); }
   int Number(std::size_t k) const { return columns_[k]; }
+  // An entry and a reduced profit times the basis's determinant: their quotients are the
+  // same, and cheaper to form.
   const Value& Entry(std::size_t k, int row) const {
-    if (!entries_[k][row]) entries_[k][row] = basis_.Entry(columns_[k], row);
+    if (!entries_[k][row]) entries_[k][row] = basis_.EntryTimesDet(columns_[k], row);
     return *entries_[k][row];
   }
   const Value& Reduced(std::size_t k) const {
-    if (!reduced_[k]) reduced_[k] = basis_.ReducedProfit(columns_[k]);
+    if (!reduced_[k]) reduced_[k] = basis_.ReducedProfitTimesDet(columns_[k]);
     return *reduced_[k];
   }
   // The sign of an entry, and its interval where that keeps clear of 0.
@@ -185,7 +187,7 @@ Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, const NonBasic
       candidate.around = -basis.RowValueEnclosure(r) / *alpha;
     }
     candidate.exact = [&basis, &non_basic, k, r] {
-      const Value value = basis.RowValue(r);
+      const Value value = basis.RowValueTimesDet(r);
       return Quotient::Of(Value{-value.num, value.den}, non_basic.Entry(k, r));
     };
     (sign > 0 ? low : high).Tighten(std::move(candidate));
