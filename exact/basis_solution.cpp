@@ -109,21 +109,21 @@ Fraction<T> BasisSolution<T>::RowValueTimes(int row, const T* times) const {
 }
 
 template <class T>
-Enclosure BasisSolution<T>::RowValueEnclosure(int row) const requires std::is_same_v<T, mpz_class> {
+Enclosure BasisSolution<T>::RowValueEnclosure(int row) const {
   // As RowValue.
   const TableauColumn c = ColumnOf(basis_[row]);
   switch (c.kind) {
     case TableauColumn::Kind::kProduct:
       return lp_.ValueEnclosure(c.index);
     case TableauColumn::Kind::kShopSlack:
-      return lp_.ValueEnclosure(n_ + c.index) / Enclosure(model_->shop_scale[c.index]);
+      return lp_.ValueEnclosure(n_ + c.index) / EnclosureOf(model_->shop_scale[c.index]);
     case TableauColumn::Kind::kLineSlack:
       break;
   }
   const Enclosure hundred(mpz_class(100));
   if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) return hundred;
-  const Enclosure used = lp_.ValueEnclosure(c.index) * Enclosure(model_->line_scale) /
-                         Enclosure(model_->line[c.index]);
+  const Enclosure used = lp_.ValueEnclosure(c.index) * EnclosureOf(model_->line_scale) /
+                         EnclosureOf(model_->line[c.index]);
   return hundred * (Enclosure(mpz_class(1)) - used);
 }
 
@@ -161,24 +161,23 @@ Fraction<T> BasisSolution<T>::ReducedProfitTimes(int column, const T* times) con
 }
 
 template <class T>
-Enclosure BasisSolution<T>::ReducedProfitEnclosure(
-    int column) const requires std::is_same_v<T, mpz_class> {
+Enclosure BasisSolution<T>::ReducedProfitEnclosure(int column) const {
   // As ReducedProfit, every figure over det D.
-  const Enclosure over = Enclosure::Product({&lp_.Det(), &model_->profit_scale});
+  const Enclosure over = (EnclosureOf(lp_.Det()) * EnclosureOf(model_->profit_scale));
   const TableauColumn c = ColumnOf(column);
   switch (c.kind) {
     case TableauColumn::Kind::kProduct:
       if (kind_[c.index] != Kind::kAtZero) return {};
       return lp_.ReducedNumeratorEnclosure(c.index) / over;
     case TableauColumn::Kind::kShopSlack:
-      return lp_.ReducedNumeratorEnclosure(n_ + c.index) * Enclosure(model_->shop_scale[c.index]) /
-             over;
+      return lp_.ReducedNumeratorEnclosure(n_ + c.index) *
+             EnclosureOf(model_->shop_scale[c.index]) / over;
     case TableauColumn::Kind::kLineSlack:
       break;
   }
   if (kind_[c.index] != Kind::kAtLine) return {};
-  const Enclosure per_line = Enclosure(model_->line[c.index]) /
-                             (Enclosure(mpz_class(100)) * Enclosure(model_->line_scale));
+  const Enclosure per_line = EnclosureOf(model_->line[c.index]) /
+                             (Enclosure(mpz_class(100)) * EnclosureOf(model_->line_scale));
   return -(lp_.ReducedNumeratorEnclosure(c.index) * per_line) / over;
 }
 
@@ -248,30 +247,28 @@ std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
 }
 
 template <class T>
-Enclosure BasisSolution<T>::FallEnclosure(
-    int position, TableauColumn column) const requires std::is_same_v<T, mpz_class> {
+Enclosure BasisSolution<T>::FallEnclosure(int position, TableauColumn column) const {
   // As Fall.
   switch (column.kind) {
     case TableauColumn::Kind::kProduct:
       return lp_.AlphaEnclosure(position, column.index);
     case TableauColumn::Kind::kShopSlack:
       return lp_.AlphaEnclosure(position, n_ + column.index) *
-             Enclosure(model_->shop_scale[column.index]);
+             EnclosureOf(model_->shop_scale[column.index]);
     case TableauColumn::Kind::kLineSlack:
       break;
   }
   const int k = column.index;
-  return -(lp_.AlphaEnclosure(position, k) * Enclosure(model_->line[k])) /
-         (Enclosure(mpz_class(100)) * Enclosure(model_->line_scale));
+  return -(lp_.AlphaEnclosure(position, k) * EnclosureOf(model_->line[k])) /
+         (Enclosure(mpz_class(100)) * EnclosureOf(model_->line_scale));
 }
 
 template <class T>
-std::vector<Enclosure> BasisSolution<T>::ColumnEnclosure(
-    int column) const requires std::is_same_v<T, mpz_class> {
+std::vector<Enclosure> BasisSolution<T>::ColumnEnclosure(int column) const {
   // As Column, entry by entry.
   std::vector<Enclosure> alpha(Rows() + 1);
   const TableauColumn entering = ColumnOf(column);
-  const Enclosure hundred_g = Enclosure(mpz_class(100)) * Enclosure(model_->line_scale);
+  const Enclosure hundred_g = Enclosure(mpz_class(100)) * EnclosureOf(model_->line_scale);
   for (int row = 1; row <= Rows(); ++row) {
     const TableauColumn c = ColumnOf(basis_[row]);
     const int k = c.index;
@@ -280,20 +277,20 @@ std::vector<Enclosure> BasisSolution<T>::ColumnEnclosure(
         if (kind_[k] == Kind::kFree) {
           alpha[row] = FallEnclosure(lp_.PositionOf(k), entering);
         } else if (entering == TableauColumn::LineSlack(k)) {
-          alpha[row] = Enclosure(model_->line[k]) / hundred_g;
+          alpha[row] = EnclosureOf(model_->line[k]) / hundred_g;
         }
         break;
       case TableauColumn::Kind::kShopSlack:
         alpha[row] =
-            FallEnclosure(lp_.PositionOf(n_ + k), entering) / Enclosure(model_->shop_scale[k]);
+            FallEnclosure(lp_.PositionOf(n_ + k), entering) / EnclosureOf(model_->shop_scale[k]);
         break;
       case TableauColumn::Kind::kLineSlack:
         if (!model_->HasLine(k)) break;
         if (kind_[k] == Kind::kFree) {
           alpha[row] = -(hundred_g * FallEnclosure(lp_.PositionOf(k), entering)) /
-                       Enclosure(model_->line[k]);
+                       EnclosureOf(model_->line[k]);
         } else if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
-          alpha[row] = hundred_g / Enclosure(model_->line[k]);
+          alpha[row] = hundred_g / EnclosureOf(model_->line[k]);
         }
         break;
     }

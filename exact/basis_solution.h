@@ -46,13 +46,13 @@ class BasisSolution {
   // The right-hand side of constraint row r: the value of its basic variable.
   Fraction<T> RowValue(int row) const { return RowValueTimes(row, nullptr); }
   // Intervals around RowValue and Column's entries, from the leading bits of their figures.
-  Enclosure RowValueEnclosure(int row) const requires std::is_same_v<T, mpz_class>;
-  std::vector<Enclosure> ColumnEnclosure(int column) const requires std::is_same_v<T, mpz_class>;
+  Enclosure RowValueEnclosure(int row) const;
+  std::vector<Enclosure> ColumnEnclosure(int column) const;
   bool Feasible() const;
   // The objective-row entry of a column: what one unit of it brought into the plan earns.
   Fraction<T> ReducedProfit(int column) const { return ReducedProfitTimes(column, nullptr); }
   // An interval around ReducedProfit, from the leading bits of the figures it is made of.
-  Enclosure ReducedProfitEnclosure(int column) const requires std::is_same_v<T, mpz_class>;
+  Enclosure ReducedProfitEnclosure(int column) const;
   // The column of the tableau, row by row (entry 0 unused): how fast each basic variable falls
   // as the column's variable grows.
   std::vector<Fraction<T>> Column(int column) const;
@@ -90,8 +90,7 @@ class BasisSolution {
   Fraction<T> LineSlackOf(int product, const Fraction<T>& x, const T* times) const;
   // How fast the engine's basic variable at the position falls per unit of the column.
   Fraction<T> Fall(int position, TableauColumn column, const T* times = nullptr) const;
-  Enclosure FallEnclosure(int position,
-                          TableauColumn column) const requires std::is_same_v<T, mpz_class>;
+  Enclosure FallEnclosure(int position, TableauColumn column) const;
 
   const ShopModel<T>* model_;
   BoundedLp<T> lp_;

@@ -77,22 +77,21 @@ Fraction<T> BoundedLp<T>::Value(int variable) const {
 }
 
 template <class T>
-Enclosure BoundedLp<T>::ValueEnclosure(int variable) const requires std::is_same_v<T, mpz_class> {
+Enclosure BoundedLp<T>::ValueEnclosure(int variable) const {
   const int p = PositionOf(variable);
-  if (p >= 0) return Enclosure(z_[p]) / Enclosure::Product({&det_, &bound_scale});
+  if (p >= 0) return EnclosureOf(z_[p]) / (EnclosureOf(det_) * EnclosureOf(bound_scale));
   if (IsSlack(variable)) return {};
-  return Enclosure(BoundOf(variable)) / Enclosure(bound_scale);
+  return EnclosureOf(BoundOf(variable)) / EnclosureOf(bound_scale);
 }
 
 template <class T>
-Enclosure BoundedLp<T>::AlphaEnclosure(int position,
-                                       int variable) const requires std::is_same_v<T, mpz_class> {
+Enclosure BoundedLp<T>::AlphaEnclosure(int position, int variable) const {
   Enclosure sum;
   for (int r = 0; r < rows; ++r) {
     const T column = Column(r, variable);
-    if (sgn(column) != 0) sum = sum + Enclosure::Product({&adj_[position][r], &column});
+    if (sgn(column) != 0) sum = sum + (EnclosureOf(adj_[position][r]) * EnclosureOf(column));
   }
-  return sum / Enclosure(det_);
+  return sum / EnclosureOf(det_);
 }
 
 template <class T>

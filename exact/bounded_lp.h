@@ -56,8 +56,8 @@ class BoundedLp {
 
   Fraction<T> Value(int variable) const;
   // Intervals around Value and Alpha, from their figures' leading bits.
-  Enclosure ValueEnclosure(int variable) const requires std::is_same_v<T, mpz_class>;
-  Enclosure AlphaEnclosure(int position, int variable) const requires std::is_same_v<T, mpz_class>;
+  Enclosure ValueEnclosure(int variable) const;
+  Enclosure AlphaEnclosure(int position, int variable) const;
   Fraction<T> Reduced(int variable) const;  // what one more unit of it earns; 0 when basic
   Fraction<T> Objective() const;
   // Entry (B^-1 A)[position][variable]: how fast the basic variable at the position falls as
@@ -81,7 +81,7 @@ class BoundedLp {
   T AlphaNumerator(int position, int variable) const;
   T ReducedNumerator(int variable) const;
   // An interval around ReducedNumerator, from its terms' leading bits.
-  Enclosure ReducedNumeratorEnclosure(int variable) const requires std::is_same_v<T, mpz_class>;
+  Enclosure ReducedNumeratorEnclosure(int variable) const;
   const T& BasicNumerator(int position) const { return z_[position]; }
   T LowerNumerator(int variable) const {
     return IsSlack(variable) ? T(0) : T(lower[variable] * det_);
@@ -130,12 +130,11 @@ inline T BoundedLp<T>::ReducedNumerator(int variable) const {
 }
 
 template <class T>
-inline Enclosure BoundedLp<T>::ReducedNumeratorEnclosure(
-    int variable) const requires std::is_same_v<T, mpz_class> {
-  if (IsSlack(variable)) return -Enclosure(y_[variable - products]);
-  Enclosure d = Enclosure::Product({&det_, &c[variable]});
+inline Enclosure BoundedLp<T>::ReducedNumeratorEnclosure(int variable) const {
+  if (IsSlack(variable)) return -EnclosureOf(y_[variable - products]);
+  Enclosure d = (EnclosureOf(det_) * EnclosureOf(c[variable]));
   for (int r = 0; r < rows; ++r) {
-    if (sgn(a[r][variable]) != 0) d = d - Enclosure::Product({&y_[r], &a[r][variable]});
+    if (sgn(a[r][variable]) != 0) d = d - (EnclosureOf(y_[r]) * EnclosureOf(a[r][variable]));
   }
   return d;
 }

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "exact/machine_integer.h"
+
 namespace exact {
 
 // An interval [low, high] * 2^shift known to hold a value, formed from the leading bits of long
@@ -42,5 +44,13 @@ class Enclosure {
   mpz_class high_ = 0;
   long shift_ = 0;
 };
+
+// The enclosure of an integer of either kind the engine computes in (machine integers' are exact).
+inline Enclosure EnclosureOf(const mpz_class& value) {
+  return Enclosure(value);
+}
+inline Enclosure EnclosureOf(const Int& value) {
+  return Enclosure(value.ToMpz());
+}
 
 }  // namespace exact
