@@ -3,6 +3,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 
@@ -44,6 +45,10 @@ class Enclosure {
   mpz_class high_ = 0;
   long shift_ = 0;
 };
+
+// Where a basis's determinant has this many bits or more, the pivot rules and the ranging tell
+// signs and orders from enclosures first: below it, exact figures are formed faster.
+constexpr std::size_t kLongDeterminantBits = 4096;
 
 // The enclosure of an integer of either kind the engine computes in (machine integers' are exact).
 inline Enclosure EnclosureOf(const mpz_class& value) {

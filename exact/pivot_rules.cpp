@@ -14,9 +14,6 @@ T Magnitude(const T& v) {
   return sgn(v) < 0 ? T(-v) : v;
 }
 
-// Below this many bits the reduced profits are formed faster than their intervals.
-constexpr std::size_t kLongDeterminantBits = 4096;
-
 // The choice ReplayEnteringColumn makes, each sign and order told by the reduced profits'
 // intervals where they tell it: the exact figures are formed only for columns they leave open.
 int EnteringByEnclosures(const BasisSolution<mpz_class>& solution, bool bland) {

@@ -32,8 +32,7 @@ struct Ranging {
 // From an optimal basis of the programme. Where the basis's determinant has long_bits bits or
 // more, the candidates for each end are ordered by intervals around them, and only the ends are
 // formed exactly; a test may lower it to take that way on short figures too.
-constexpr std::size_t kRangingLongBits = 4096;
 Ranging RangeBasis(const exact::ExactProblem& problem, const exact::BasisSolution<mpz_class>& basis,
-                   std::size_t long_bits = kRangingLongBits);
+                   std::size_t long_bits = exact::kLongDeterminantBits);
 
 }  // namespace planner
