@@ -34,6 +34,8 @@ class BasisSolution {
 
   // False when the basis is singular.
   [[nodiscard]] bool Solve(const TableauBasis& basis);
+  // Each solve from now on charges the meter (which must outlive them), or none with nullptr.
+  void ChargeSolvesTo(WorkMeter* meter) { lp_.meter = meter; }
 
   int Products() const { return n_; }
   int Rows() const { return n_ + 2; }

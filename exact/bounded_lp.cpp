@@ -36,10 +36,7 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
     }
     det_ = B[0][0] * adj_[0][0] + B[0][1] * adj_[1][0] + B[0][2] * adj_[2][0];
   }
-  if (meter != nullptr) {
-    // The solve, and the pricing and ratio tests that read it.
-    meter->Charge((m * m * m + 4 * m * Variables() + 8) * OperationWeight(det_));
-  }
+  if (meter != nullptr) meter->Charge(SolveWork());
   if (sgn(det_) == 0) return false;
   if (sgn(det_) < 0) {
     det_ = -det_;
@@ -66,6 +63,12 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
     }
   }
   return true;
+}
+
+template <class T>
+std::int64_t BoundedLp<T>::SolveWork() const {
+  const int m = rows;
+  return (m * m * m + 4 * m * Variables() + 8) * OperationWeight(det_);
 }
 
 template <class T>

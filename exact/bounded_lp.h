@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "exact/enclosure.h"
 #include "exact/fraction.h"
@@ -51,6 +52,9 @@ class BoundedLp {
   // Solves the basis system (the warm start, and the step after every pivot). False when the
   // basis is singular.
   [[nodiscard]] bool Load(const LpBasis& basis);
+  // The work units a solve of the loaded basis costs, with the pricing and ratio tests that read
+  // it: what Load charges the meter.
+  std::int64_t SolveWork() const;
   const LpBasis& Basis() const { return basis_; }
   int PositionOf(int variable) const;  // -1 when not basic
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exact/exact_run.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -40,7 +41,11 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
                  const ExactRunSeam& seam) {
   ShopModel<T> model = BuildShopModel<T>(grid);
   ExactOutcome outcome;
+  // Counted, not limited: the stage runs to its answer, and what follows it is charged for it.
+  WorkMeter meter(std::numeric_limits<std::int64_t>::max());
+  meter.Charge(BuildWork(model));
   BasisSolution<T> solution(model);
+  solution.ChargeSolvesTo(&meter);
   if (!float_basis) {
     outcome.start = ExactStart::kSlackBasisNoFloatBasis;
   } else if (!solution.Solve(*float_basis)) {
@@ -76,6 +81,7 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
   }
   outcome.basis = solution.Basis();
   SetWholeRows(solution, outcome);
+  outcome.work = meter.Spent();
   // GMP's model, costly to build from long figures, is handed on; the solution is done with it.
   if constexpr (std::is_same_v<T, mpz_class>) {
     outcome.model = std::make_shared<const ShopModel<T>>(std::move(model));

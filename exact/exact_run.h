@@ -39,6 +39,9 @@ struct ExactOutcome {
   std::vector<std::int64_t> whole_rows;
   int wide_row = 0;
   bool machine_integers = false;  // decided without GMP
+  // Work units (see WorkMeter) the run spent: building the programme, and every basis solve with
+  // the pricing and ratio tests that read it. What follows the run counts it against its budget.
+  std::int64_t work = 0;
   // The programme in GMP's integers, where the run computed in them: long figures make it
   // costly to build, and what follows the run reads the same one.
   std::shared_ptr<const ShopModel<mpz_class>> model;

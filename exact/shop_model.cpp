@@ -137,6 +137,22 @@ ShopModel<T> BuildShopModel(const ExactProblem& problem) {
 template ShopModel<Int> BuildShopModel<Int>(const ExactProblem&);
 template ShopModel<mpz_class> BuildShopModel<mpz_class>(const ExactProblem&);
 
+template <class T>
+std::int64_t BuildWork(const ShopModel<T>& model) {
+  // Reading the digits, reducing, and the products that bring a row to its common scale.
+  constexpr std::int64_t kOperations = 4;
+  std::int64_t work = OperationWeight(model.profit_scale) + OperationWeight(model.line_scale);
+  for (int r = 0; r < 2; ++r) work += OperationWeight(model.shop_scale[r]);
+  for (int i = 0; i < model.products; ++i) {
+    work += OperationWeight(model.profit[i]) + OperationWeight(model.line[i]);
+    for (int r = 0; r < 2; ++r) work += OperationWeight(model.shop[r][i]);
+  }
+  return kOperations * work;
+}
+
+template std::int64_t BuildWork(const ShopModel<Int>&);
+template std::int64_t BuildWork(const ShopModel<mpz_class>&);
+
 ShopModel<Int> Narrow(const ShopModel<mpz_class>& model) {
   ShopModel<Int> narrow;
   narrow.products = model.products;

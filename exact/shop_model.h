@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "exact/decimal_grid.h"
 #include "exact/exact_problem.h"
 #include "exact/fraction.h"
+#include "exact/work_meter.h"
 
 namespace exact {
 
@@ -38,5 +40,8 @@ template <class T>
 ShopModel<T> BuildShopModel(const ExactProblem& problem);
 // The same model in machine integers; raises MachineOverflow where a figure does not fit.
 ShopModel<Int> Narrow(const ShopModel<mpz_class>& model);
+// What building the model cost, in work units (see WorkMeter): a few operations on each figure.
+template <class T>
+std::int64_t BuildWork(const ShopModel<T>& model);
 
 }  // namespace exact

@@ -12,7 +12,8 @@ namespace exact {
 
 // Work done by the engine, in units that do not depend on the clock, so that a search bounded
 // by it ends at the same point on every run. Each basis solve is charged its count of
-// operations times their weight on numbers of that size.
+// operations times their weight on numbers of that size; so are building the programme and
+// ranging a basis, so that one budget covers the whole of explaining a plan.
 class WorkMeter {
  public:
   explicit WorkMeter(std::int64_t budget) : budget_(budget) {}

@@ -134,6 +134,13 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int>>& narrow
     result.outcome = WholePlanSearch::Outcome::kUnbounded;
     return result;
   }
+  if (work_budget <= 0) {
+    // The work before the search spent the budget: the start plan stands, unproven.
+    const exact::ShopModel<mpz_class>& model = wide();
+    result.plan = exact::PlanFits(model, start) ? start : Plan(model.products, 0);
+    result.profit = exact::PlanProfit(model, result.plan);
+    return result;
+  }
   // The work done on machine integers still counts once GMP's take over.
   exact::WorkMeter meter(work_budget);
   bool gmp_used = false;

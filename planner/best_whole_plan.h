@@ -12,7 +12,8 @@
 
 namespace planner {
 
-// Work units a search may spend (see exact::WorkMeter), under a second of work: a
+// Work units (see exact::WorkMeter) that explaining a plan may spend, under a second of work: the
+// exact stage, the ranging and the search together, the search getting what the others left. A
 // ten-product grid of realistic figures needs a few thousand, and the same input always stops at
 // the same point, whatever the machine's speed.
 inline constexpr std::int64_t kWholePlanWorkBudget = 250'000'000;
@@ -40,8 +41,9 @@ struct WholePlanSearch {
 // first the greatest profit, then, among the plans that earn it, the largest quantity of
 // product 1, then of product 2, and so on. `start` is a plan known to fit (such as the
 // report's); the search begins with it as the best known, and from the exact stage's final
-// basis. It ends quietly only at its work budget; a fault of the engine (std::logic_error) or a
-// lack of memory reaches the caller. A result beyond machine integers is computed again in GMP's.
+// basis. It ends quietly only at its work budget, and starts no work where that is 0 or less; a
+// fault of the engine (std::logic_error) or a lack of memory reaches the caller. A result beyond
+// machine integers is computed again in GMP's.
 WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
                               const exact::ExactOutcome& stage,
                               const std::vector<std::int64_t>& start,

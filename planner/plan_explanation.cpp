@@ -22,6 +22,12 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
   if (!outcome.model) built = exact::BuildShopModel<mpz_class>(problem);
   const exact::ShopModel<mpz_class>& model = outcome.model ? *outcome.model : *built;
   const exact::BasisSolution<mpz_class> final_basis = exact::FinalBasis(model, outcome);
+  // One budget for all the work of the explanation, the exact stage's included: the search gets
+  // what the rest left, so that long figures cannot make the whole run cost more than the
+  // budget and the work it cannot stop.
+  exact::WorkMeter meter(work_budget);
+  meter.Charge(outcome.work);
+  meter.Charge(final_basis.Lp().SolveWork());
   PlanExplanation e;
   Ranging ranging;
   e.unbounded = outcome.unbounded;
@@ -32,6 +38,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     e.growing_products = ProductsWithoutBound(model);
   } else {
     e.lp_optimum = final_basis.Profit();
+    meter.Charge(RangingWork(final_basis));
     ranging = RangeBasis(problem, final_basis);
     e.profit_ranges = ranging.profit;
   }
@@ -48,7 +55,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     }
     e.shops.push_back(std::move(shop));
   }
-  e.best_whole = BestWholePlan(model, outcome, plan, work_budget);
+  e.best_whole = BestWholePlan(model, outcome, plan, work_budget - meter.Spent());
   return e;
 }
 

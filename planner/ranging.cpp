@@ -209,4 +209,10 @@ Ranging RangeBasis(const exact::ExactProblem& problem, const exact::BasisSolutio
   return ranging;
 }
 
+std::int64_t RangingWork(const exact::BasisSolution<mpz_class>& basis) {
+  constexpr std::int64_t kOperations = 4;
+  const std::int64_t entries = std::int64_t{basis.Rows() + 1} * basis.LastColumn();
+  return kOperations * entries * exact::OperationWeight(basis.Lp().Det());
+}
+
 }  // namespace planner

@@ -4,6 +4,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -34,5 +35,8 @@ struct Ranging {
 // formed exactly; a test may lower it to take that way on short figures too.
 Ranging RangeBasis(const exact::ExactProblem& problem, const exact::BasisSolution<mpz_class>& basis,
                    std::size_t long_bits = exact::kLongDeterminantBits);
+// What RangeBasis costs at most, in work units (see exact::WorkMeter): every entry of the
+// tableau formed once, each a few operations on numbers of the determinant's size.
+std::int64_t RangingWork(const exact::BasisSolution<mpz_class>& basis);
 
 }  // namespace planner

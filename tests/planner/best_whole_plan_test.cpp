@@ -11,6 +11,7 @@
 
 #include "certified/solve_run.h"
 #include "planner/best_whole_plan.h"
+#include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "support/certificate.h"
 #include "support/text_grid.h"
@@ -187,6 +188,80 @@ TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
   ASSERT_TRUE(testing_support::PlanFitsPlainly(problem, search.plan));
   EXPECT_EQ(search.profit, testing_support::PlanProfitPlainly(problem, search.plan));
   EXPECT_GE(search.profit, testing_support::PlanProfitPlainly(problem, run.quantities));
+}
+
+// A budget already spent starts no search: the start plan stands where it fits, else nothing.
+TEST(BestWholePlan, ABudgetAlreadySpentKeepsTheStartPlanWhereItFits) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
+  RecordedMessages messages;
+  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
+  const exact::ExactProblem problem = run.plan.Problem();
+  const std::vector<std::vector<std::int64_t>> starts = {run.quantities, {1000, 1000}};
+  for (const std::vector<std::int64_t>& start : starts) {
+    for (const std::int64_t budget : {std::int64_t{0}, std::int64_t{-5'000'000'000}}) {
+      const WholePlanSearch search = planner::BestWholePlan(problem, run.plan.exact, start, budget);
+      const bool fits = testing_support::PlanFitsPlainly(problem, start);
+      EXPECT_EQ(search.outcome, WholePlanSearch::Outcome::kNodeLimit);
+      EXPECT_FALSE(search.proven);
+      EXPECT_EQ(search.nodes, 0);
+      EXPECT_EQ(search.work, 0);
+      EXPECT_EQ(search.plan, fits ? start : std::vector<std::int64_t>(2, 0));
+      EXPECT_EQ(search.profit, testing_support::PlanProfitPlainly(problem, search.plan));
+    }
+  }
+}
+
+// Explaining a plan spends one budget: the exact stage's and the ranging's work come first, and
+// the search gets what they left.
+TEST(BestWholePlan, TheExplanationCountsTheWorkBeforeTheSearch) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(testing_support::TiedRatioGrid());
+  RecordedMessages messages;
+  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
+  const exact::ExactProblem problem = run.plan.Problem();
+  const WholePlanSearch alone = planner::BestWholePlan(problem, run.plan.exact, run.quantities);
+  ASSERT_TRUE(alone.proven);
+  EXPECT_GT(run.plan.exact.work, 0);
+
+  const planner::PlanExplanation ample =
+      planner::ExplainPlan(problem, run.plan.exact, run.quantities);
+  EXPECT_TRUE(ample.best_whole.proven);
+  EXPECT_EQ(ample.best_whole.work, alone.work);
+  EXPECT_EQ(ample.best_whole.nodes, alone.nodes);
+  // What the search alone needs no longer suffices.
+  const planner::PlanExplanation tight =
+      planner::ExplainPlan(problem, run.plan.exact, run.quantities, alone.work);
+  EXPECT_EQ(tight.best_whole.outcome, WholePlanSearch::Outcome::kNodeLimit);
+  EXPECT_FALSE(tight.best_whole.proven);
+  EXPECT_EQ(tight.best_whole.profit,
+            testing_support::PlanProfitPlainly(problem, tight.best_whole.plan));
+}
+
+// Ten products of 8 000-digit figures: the exact stage and the ranging cost more than the budget,
+// so the explanation ends without a search, holding the report's plan.
+TEST(BestWholePlan, LongFiguresLeaveTheSearchNoBudget) {
+  platform::SetDecimalSeparator(',');
+  std::mt19937 random(20261217);
+  const auto figure = [&random](int whole) {
+    std::string text = std::to_string(whole) + ",";
+    for (int k = 0; k < 8000; ++k) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  std::vector<ProductTexts> products;
+  for (int i = 0; i < 10; ++i) {
+    products.push_back({figure(5 + i), figure(40 + i), figure(60 - i), figure(500 + 10 * i)});
+  }
+  TextGrid grid(products);
+  RecordedMessages messages;
+  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
+  const exact::ExactProblem problem = run.plan.Problem();
+  const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
+  EXPECT_EQ(e.best_whole.outcome, WholePlanSearch::Outcome::kNodeLimit);
+  EXPECT_EQ(e.best_whole.nodes, 0);
+  EXPECT_EQ(e.best_whole.plan, run.quantities);
+  EXPECT_EQ(e.best_whole.profit, e.plan_profit);
+  ASSERT_EQ(e.profit_ranges.size(), 10u);  // the rest of the explanation is whole
 }
 
 TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
