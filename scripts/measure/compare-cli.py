@@ -10,9 +10,10 @@ digit strings, exponents, negative figures, zeros) and constructed (figures that
 run to a singular or infeasible final basis, a false "2", long tails equal as doubles, whole parts
 beyond 64 bits, degenerate ties).
 
-With --search-changed, the best whole-unit plan's search is known to differ in its bookkeeping:
-best_whole_nodes and best_whole_proven are left out of the JSON, and a grid where either side's
-search stopped at its limit (or the old one failed inside it) is counted apart, not compared.
+With --search-changed, the best whole-unit plan's search may stop at another point under the work
+budget: in --explain and --format=json, an output that differs where either side's search stopped
+at its limit is counted apart, as a search that now stops, no longer stops, or stops after another
+count of nodes, and each such grid is listed with both counts of nodes (JSON only).
 
 Usage: scripts/measure/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J]
        [--all-modes-every N] [--search-changed]
@@ -122,34 +123,24 @@ def run(cli, options, grid_file, lp_file):
 SEARCH_STOPPED = ("поиск превысил".encode(), "пределе работы".encode(), b'"node_limit"')
 
 
+def stopped(side):
+    return any(mark in side[1] for mark in SEARCH_STOPPED)
+
+
 def search_verdict(name, a, b):
-    """For --search-changed: 'limit' where a search stopped, else whether a and b agree."""
-    if name not in ("--explain", "--format=json"):
+    """For --search-changed: how a search stopped by the budget changed, or None."""
+    if name not in ("--explain", "--format=json") or a == b or not (stopped(a) or stopped(b)):
         return None
-    if any(mark in side[1] for side in (a, b) for mark in SEARCH_STOPPED):
-        return "limit"
-    if a[0] != 0 and b[0] == 0 and a[1] and a[2]:
-        return "old raised in search"
-    if name == "--format=json" and a[0] == b[0] == 0:
-        left, right = json.loads(a[1]), json.loads(b[1])
-        for key in ("best_whole_nodes", "best_whole_proven"):
-            left.pop(key, None)
-            right.pop(key, None)
-        if left == right and a[2] == b[2]:
-            return "same"
-        return "nearer double" if close(left, right) else "differs"
-    return None
+    return {(False, True): "search now stops", (True, False): "search no longer stops",
+            (True, True): "search stops elsewhere"}[stopped(a), stopped(b)]
 
 
-def close(left, right):
-    """Equal but for numbers within a relative 1e-12: the new side rounds exactly."""
-    if isinstance(left, dict) and isinstance(right, dict):
-        return left.keys() == right.keys() and all(close(left[k], right[k]) for k in left)
-    if isinstance(left, list) and isinstance(right, list):
-        return len(left) == len(right) and all(close(x, y) for x, y in zip(left, right))
-    if isinstance(left, float) and isinstance(right, float):
-        return abs(left - right) <= 1e-12 * max(abs(left), abs(right))
-    return left == right
+def nodes(side):
+    """The search's count of nodes in a --format=json output, or '-'."""
+    try:
+        return json.loads(side[1])["best_whole_nodes"]
+    except (ValueError, KeyError, TypeError):
+        return "-"
 
 
 def compare(job):
@@ -170,7 +161,7 @@ def compare(job):
         if a == ("timeout",) or b == ("timeout",):
             outcome.append((name, "timeout"))
         elif verdict is not None:
-            outcome.append((name, verdict))
+            outcome.append((name, verdict, nodes(a), nodes(b)))
         elif a != b:
             outcome.append((name, "differs"))
         else:
@@ -196,6 +187,7 @@ def main():
     makers = [("realistic", realistic), ("messy", messy), ("constructed", constructed)]
     counts = collections.Counter()
     differing = []
+    searches = []  # (grid, kind, mode, verdict, old nodes, new nodes) under --search-changed
     with tempfile.TemporaryDirectory() as folder:
         def jobs():
             for index in range(args.grids):
@@ -206,12 +198,17 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             for index, kind, text, outcome in pool.map(compare, jobs(), chunksize=16):
                 counts[kind, "grids"] += 1
-                for name, verdict in outcome:
+                for name, verdict, *search_nodes in outcome:
                     counts[kind, name + " " + verdict] += 1
                     if verdict == "differs" and len(differing) < 20:
                         differing.append((index, name, text))
+                    if search_nodes:
+                        searches.append((index, kind, name, verdict, *search_nodes))
     for key in sorted(counts):
         print("%-12s %-22s %d" % (key[0], key[1], counts[key]))
+    for index, kind, name, verdict, old_nodes, new_nodes in sorted(searches):
+        print("grid %-6d %-12s %-15s %-23s nodes %s -> %s" % (index, kind, name, verdict, old_nodes,
+                                                            new_nodes))
     for index, name, text in differing:
         print("\n== grid %d differs in %s\n%s" % (index, name, text), end="")
     return 1 if differing else 0
