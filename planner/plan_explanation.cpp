@@ -38,8 +38,8 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     e.growing_products = ProductsWithoutBound(model);
   } else {
     e.lp_optimum = final_basis.Profit();
-    meter.Charge(RangingWork(final_basis));
     ranging = RangeBasis(problem, final_basis);
+    meter.Charge(ranging.work);
     e.profit_ranges = ranging.profit;
   }
   for (int r = 1; r <= problem.ConstraintRows(); ++r) {

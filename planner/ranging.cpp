@@ -93,13 +93,25 @@ class NonBasicColumns {
   // An entry and a reduced profit times the basis's determinant: their quotients are the
   // same, and cheaper to form.
   const Value& Entry(std::size_t k, int row) const {
-    if (!entries_[k][row]) entries_[k][row] = basis_.EntryTimesDet(columns_[k], row);
+    if (!entries_[k][row]) {
+      ++formed_;
+      entries_[k][row] = basis_.EntryTimesDet(columns_[k], row);
+    }
     return *entries_[k][row];
   }
   const Value& Reduced(std::size_t k) const {
-    if (!reduced_[k]) reduced_[k] = basis_.ReducedProfitTimesDet(columns_[k]);
+    if (!reduced_[k]) {
+      ++formed_;
+      reduced_[k] = basis_.ReducedProfitTimesDet(columns_[k]);
+    }
     return *reduced_[k];
   }
+  Value RowValue(int row) const {
+    ++formed_;
+    return basis_.RowValueTimesDet(row);
+  }
+  // Exact figures formed so far: what the ranging costs, where the figures are long.
+  std::int64_t Formed() const { return formed_; }
   // The sign of an entry, and its interval where that keeps clear of 0.
   int EntrySign(std::size_t k, int row) const {
     if (intervals_) {
@@ -123,6 +135,7 @@ class NonBasicColumns {
   std::vector<exact::Enclosure> reduced_around_;                    // [k]
   mutable std::vector<std::vector<std::optional<Value>>> entries_;  // [k][row]
   mutable std::vector<std::optional<Value>> reduced_;
+  mutable std::int64_t formed_ = 0;
 };
 
 std::vector<bool> BasicColumns(const exact::BasisSolution<mpz_class>& basis) {
@@ -186,8 +199,8 @@ Range CapacityRange(const exact::BasisSolution<mpz_class>& basis, const NonBasic
     if (const exact::Enclosure* alpha = non_basic.EntryAround(k, r)) {
       candidate.around = -basis.RowValueEnclosure(r) / *alpha;
     }
-    candidate.exact = [&basis, &non_basic, k, r] {
-      const Value value = basis.RowValueTimesDet(r);
+    candidate.exact = [&non_basic, k, r] {
+      const Value value = non_basic.RowValue(r);
       return Quotient::Of(Value{-value.num, value.den}, non_basic.Entry(k, r));
     };
     (sign > 0 ? low : high).Tighten(std::move(candidate));
@@ -206,13 +219,13 @@ Ranging RangeBasis(const exact::ExactProblem& problem, const exact::BasisSolutio
     ranging.profit.push_back(ProfitRange(problem, basis, non_basic, product));
   for (int row = 1; row <= basis.Rows(); ++row)
     ranging.capacity.push_back(CapacityRange(basis, non_basic, row));
-  return ranging;
-}
-
-std::int64_t RangingWork(const exact::BasisSolution<mpz_class>& basis) {
+  // Each exact figure formed, with the quotient, comparison or sum made of it, is a few
+  // operations on numbers of the determinant's size; each range forms one more, its end.
+  // Intervals cost little beside them.
   constexpr std::int64_t kOperations = 4;
-  const std::int64_t entries = std::int64_t{basis.Rows() + 1} * basis.LastColumn();
-  return kOperations * entries * exact::OperationWeight(basis.Lp().Det());
+  const std::int64_t figures = non_basic.Formed() + basis.Products() + basis.Rows();
+  ranging.work = kOperations * figures * exact::OperationWeight(basis.Lp().Det());
+  return ranging;
 }
 
 }  // namespace planner

@@ -28,6 +28,7 @@ struct Ranging {
   // Per constraint row: its capacity, in per cent, over which the basis stays feasible, so that
   // its shadow price holds. For a row with spare capacity that is from its load upwards.
   std::vector<Range> capacity;  // [row - 1]
+  std::int64_t work = 0;        // work units spent (see exact::WorkMeter)
 };
 
 // From an optimal basis of the programme. Where the basis's determinant has long_bits bits or
@@ -35,8 +36,5 @@ struct Ranging {
 // formed exactly; a test may lower it to take that way on short figures too.
 Ranging RangeBasis(const exact::ExactProblem& problem, const exact::BasisSolution<mpz_class>& basis,
                    std::size_t long_bits = exact::kLongDeterminantBits);
-// What RangeBasis costs at most, in work units (see exact::WorkMeter): every entry of the
-// tableau formed once, each a few operations on numbers of the determinant's size.
-std::int64_t RangingWork(const exact::BasisSolution<mpz_class>& basis);
 
 }  // namespace planner

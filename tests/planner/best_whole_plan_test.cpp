@@ -238,14 +238,14 @@ TEST(BestWholePlan, TheExplanationCountsTheWorkBeforeTheSearch) {
             testing_support::PlanProfitPlainly(problem, tight.best_whole.plan));
 }
 
-// Ten products of 8 000-digit figures: the exact stage and the ranging cost more than the budget,
+// Ten products of 16 000-digit figures: the exact stage and the ranging cost more than the budget,
 // so the explanation ends without a search, holding the report's plan.
 TEST(BestWholePlan, LongFiguresLeaveTheSearchNoBudget) {
   platform::SetDecimalSeparator(',');
   std::mt19937 random(20261217);
   const auto figure = [&random](int whole) {
     std::string text = std::to_string(whole) + ",";
-    for (int k = 0; k < 8000; ++k) text += static_cast<char>('0' + random() % 10);
+    for (int k = 0; k < 16000; ++k) text += static_cast<char>('0' + random() % 10);
     return text;
   };
   std::vector<ProductTexts> products;

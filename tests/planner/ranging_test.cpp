@@ -293,7 +293,7 @@ void ExpectSameModel(const exact::ShopModel<mpz_class>& a, const exact::ShopMode
 // ones.
 TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
   std::mt19937_64 random(20261217);
-  int ranged = 0, own_models = 0;
+  int ranged = 0, own_models = 0, cheaper = 0;
   for (int trial = 0; trial < 160; ++trial) {
     const int n = 1 + static_cast<int>(random() % 10);
     const exact::DecimalGrid grid =
@@ -320,10 +320,15 @@ TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
       ExpectSameEnd(by_figures.capacity[r].low, by_intervals.capacity[r].low, trial);
       ExpectSameEnd(by_figures.capacity[r].high, by_intervals.capacity[r].high, trial);
     }
+    // The work counted is what each way formed: the intervals' never more.
+    EXPECT_GT(by_intervals.work, 0) << "trial " << trial;
+    EXPECT_LE(by_intervals.work, by_figures.work) << "trial " << trial;
+    if (by_intervals.work < by_figures.work) ++cheaper;
     ++ranged;
   }
   EXPECT_GT(ranged, 100);
   EXPECT_GT(own_models, 30);
+  EXPECT_GT(cheaper, ranged / 2);
 }
 
 }  // namespace
