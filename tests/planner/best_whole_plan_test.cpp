@@ -29,6 +29,21 @@ struct Solved {
   WholePlanSearch search;
 };
 
+// A grid's solve run and its programme.
+struct Ran {
+  certified::SolveRunResult run;
+  exact::ExactProblem problem;
+};
+
+Ran RunGrid(const std::vector<ProductTexts>& products) {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(products);
+  RecordedMessages messages;
+  certified::SolveRunResult run = certified::SolveRun(grid, messages);
+  exact::ExactProblem problem = run.plan.Problem();
+  return {std::move(run), std::move(problem)};
+}
+
 Solved SearchGrid(const std::vector<ProductTexts>& products,
                   std::int64_t budget = planner::kWholePlanWorkBudget) {
   platform::SetDecimalSeparator(',');
@@ -175,11 +190,7 @@ TEST(BestWholePlan, TheSearchIsTheSameEveryTime) {
 }
 
 TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
-  platform::SetDecimalSeparator(',');
-  TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
-  RecordedMessages messages;
-  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
-  const exact::ExactProblem problem = run.plan.Problem();
+  const auto [run, problem] = RunGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
   const planner::WholePlanSearch search =
       planner::BestWholePlan(problem, run.plan.exact, run.quantities, /*work_budget=*/1);
   EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kNodeLimit);
@@ -192,11 +203,7 @@ TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
 
 // A budget already spent starts no search: the start plan stands where it fits, else nothing.
 TEST(BestWholePlan, ABudgetAlreadySpentKeepsTheStartPlanWhereItFits) {
-  platform::SetDecimalSeparator(',');
-  TextGrid grid{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
-  RecordedMessages messages;
-  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
-  const exact::ExactProblem problem = run.plan.Problem();
+  const auto [run, problem] = RunGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
   const std::vector<std::vector<std::int64_t>> starts = {run.quantities, {1000, 1000}};
   for (const std::vector<std::int64_t>& start : starts) {
     for (const std::int64_t budget : {std::int64_t{0}, std::int64_t{-5'000'000'000}}) {
@@ -215,11 +222,7 @@ TEST(BestWholePlan, ABudgetAlreadySpentKeepsTheStartPlanWhereItFits) {
 // Explaining a plan spends one budget: the exact stage's and the ranging's work come first, and
 // the search gets what they left.
 TEST(BestWholePlan, TheExplanationCountsTheWorkBeforeTheSearch) {
-  platform::SetDecimalSeparator(',');
-  TextGrid grid(testing_support::TiedRatioGrid());
-  RecordedMessages messages;
-  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
-  const exact::ExactProblem problem = run.plan.Problem();
+  const auto [run, problem] = RunGrid(testing_support::TiedRatioGrid());
   const WholePlanSearch alone = planner::BestWholePlan(problem, run.plan.exact, run.quantities);
   ASSERT_TRUE(alone.proven);
   EXPECT_GT(run.plan.exact.work, 0);
@@ -241,7 +244,6 @@ TEST(BestWholePlan, TheExplanationCountsTheWorkBeforeTheSearch) {
 // Ten products of 16 000-digit figures: the exact stage and the ranging cost more than the budget,
 // so the explanation ends without a search, holding the report's plan.
 TEST(BestWholePlan, LongFiguresLeaveTheSearchNoBudget) {
-  platform::SetDecimalSeparator(',');
   std::mt19937 random(20261217);
   const auto figure = [&random](int whole) {
     std::string text = std::to_string(whole) + ",";
@@ -252,10 +254,7 @@ TEST(BestWholePlan, LongFiguresLeaveTheSearchNoBudget) {
   for (int i = 0; i < 10; ++i) {
     products.push_back({figure(5 + i), figure(40 + i), figure(60 - i), figure(500 + 10 * i)});
   }
-  TextGrid grid(products);
-  RecordedMessages messages;
-  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
-  const exact::ExactProblem problem = run.plan.Problem();
+  const auto [run, problem] = RunGrid(products);
   const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
   EXPECT_EQ(e.best_whole.outcome, WholePlanSearch::Outcome::kNodeLimit);
   EXPECT_EQ(e.best_whole.nodes, 0);
