@@ -120,11 +120,14 @@ def run(cli, options, grid_file, lp_file):
     return (done.returncode, done.stdout, done.stderr, lp)
 
 
-SEARCH_STOPPED = ("поиск превысил".encode(), "пределе работы".encode(), b'"node_limit"')
+# What a stopped search's output says, read with its lines joined: the text wraps between words.
+SEARCH_STOPPED = ("поиск превысил".encode(), "пределе работы".encode(), "лучший из найденных".encode(),
+                  b'"node_limit"')
 
 
 def stopped(side):
-    return any(mark in side[1] for mark in SEARCH_STOPPED)
+    text = side[1].replace(b"\n", b" ")
+    return any(mark in text for mark in SEARCH_STOPPED)
 
 
 def search_verdict(name, a, b):
