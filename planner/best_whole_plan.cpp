@@ -26,6 +26,12 @@ T ProfitGranularity(const exact::ShopModel<T>& model) {
   return sgn(g) == 0 ? T(1) : g;
 }
 
+// The plan the search starts from: the given one where it fits, else nothing made.
+template <class T>
+Plan FittingStart(const exact::ShopModel<T>& model, const Plan& start) {
+  return exact::PlanFits(model, start) ? start : Plan(model.products, 0);
+}
+
 template <class T>
 exact::ShopModel<T> ModelIn(const exact::ShopModel<mpz_class>& model) {
   if constexpr (std::is_same_v<T, mpz_class>) {
@@ -49,7 +55,7 @@ class WholePlanFinder {
   // Fills the result, starting from the given plan where it fits.
   void Find(const exact::TableauBasis& stage_basis, const Plan& start) {
     const int n = model_.products;
-    Plan best = exact::PlanFits(model_, start) ? start : Plan(n, 0);
+    Plan best = FittingStart(model_, start);
     result_.plan = best;
     exact::BasisSolution<T> view(model_);
     // The stage's final basis is regular, and so is the same basis under whole bounds.
@@ -136,9 +142,8 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int>>& narrow
   }
   if (work_budget <= 0) {
     // The work before the search spent the budget: the start plan stands, unproven.
-    const exact::ShopModel<mpz_class>& model = wide();
-    result.plan = exact::PlanFits(model, start) ? start : Plan(model.products, 0);
-    result.profit = exact::PlanProfit(model, result.plan);
+    result.plan = FittingStart(wide(), start);
+    result.profit = exact::PlanProfit(wide(), result.plan);
     return result;
   }
   // The work done on machine integers still counts once GMP's take over.

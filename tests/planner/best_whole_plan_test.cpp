@@ -46,13 +46,10 @@ Ran RunGrid(const std::vector<ProductTexts>& products) {
 
 Solved SearchGrid(const std::vector<ProductTexts>& products,
                   std::int64_t budget = planner::kWholePlanWorkBudget) {
-  platform::SetDecimalSeparator(',');
-  TextGrid grid(products);
-  RecordedMessages messages;
-  const certified::SolveRunResult run = certified::SolveRun(grid, messages);
-  exact::ExactProblem problem = run.plan.Problem();
-  WholePlanSearch search = planner::BestWholePlan(problem, run.plan.exact, run.quantities, budget);
-  return {std::move(problem), std::move(search)};
+  Ran ran = RunGrid(products);
+  WholePlanSearch search =
+      planner::BestWholePlan(ran.problem, ran.run.plan.exact, ran.run.quantities, budget);
+  return {std::move(ran.problem), std::move(search)};
 }
 
 // Every whole plan within each product's smallest figure, the best profit first, then the most
