@@ -45,7 +45,28 @@ mpq_class Decimal::Value() const {
   return value;
 }
 
+namespace {
+
+// A whole number of up to 18 digits and nothing else, most of what is typed: its value at once,
+// as the general reading below would give it. False for any other text.
+bool ReadShortWhole(std::string_view text, Decimal& d) {
+  if (text.empty() || text.size() > kSmallDigits) return false;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (value == 0) return true;
+  d.sign = 1;
+  for (; value % 10 == 0; value /= 10) ++d.exponent;
+  d.small = value;
+  return true;
+}
+
+}  // namespace
+
 Decimal ReadDecimal(std::string_view text, char separator) {
+  if (Decimal d; ReadShortWhole(text, d)) return d;
   platform::FloatText parsed;
   if (!platform::ParseFloatText(text, separator, parsed)) platform::RaiseNotFloat(text);
 

@@ -2,6 +2,7 @@
 #include "exact/machine_integer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -44,21 +45,31 @@ std::uint64_t Gcd64(std::uint64_t a, std::uint64_t b) {
   return a << shift;
 }
 
+std::uint64_t Magnitude(std::int64_t a) {
+  return a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+}
+
 }  // namespace
 
 Int Gcd(Int a, Int b) {
+  if (a.FitsInt64() && b.FitsInt64()) {
+    const std::uint64_t g = Gcd64(Magnitude(a.Low()), Magnitude(b.Low()));
+    if (g <= INT64_MAX) return static_cast<std::int64_t>(g);
+  }
   a = abs(a);
   b = abs(b);
-  if (a.Fits64() && b.Fits64()) {
-    return static_cast<std::int64_t>(
-        Gcd64(static_cast<std::uint64_t>(a.Low()), static_cast<std::uint64_t>(b.Low())));
-  }
   while (sgn(b) != 0) {
     const Int r = a % b;
     a = b;
     b = r;
   }
   return a;
+}
+
+Int64 Gcd(Int64 a, Int64 b) {
+  const std::uint64_t g = Gcd64(Magnitude(a.Value()), Magnitude(b.Value()));
+  if (g > INT64_MAX) throw MachineOverflow();
+  return static_cast<std::int64_t>(g);
 }
 
 TwosAndFives SplitTwosAndFives(const mpz_class& a) {
@@ -122,6 +133,10 @@ Int CommonMultiple(Int a, Int b) {
   return a / Gcd(a, b) * b;
 }
 
+Int64 CommonMultiple(Int64 a, Int64 b) {
+  return a / Gcd(a, b) * b;
+}
+
 mpz_class CommonMultiple(const mpz_class& a, const mpz_class& b) {
   mpz_class g;
   if (CheapGcd(a, b, g)) return a / g * b;
@@ -174,12 +189,31 @@ Int Narrow(const mpz_class& a) {
   return sgn(a) < 0 ? -value : value;
 }
 
+namespace {
+
+// Every figure typed meets a power of ten: a table, no loop of multiplications.
+constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {
+  std::array<std::int64_t, 19> powers{1};
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
+}  // namespace
+
 template <>
 Int PowerOfTen<Int>(std::int64_t exponent) {
   if (exponent > 38) throw MachineOverflow();
-  Int power = 1;
-  for (std::int64_t k = 0; k < exponent; ++k) power *= 10;
+  Int power = kPowersOfTen[static_cast<std::size_t>(std::min<std::int64_t>(exponent, 18))];
+  for (exponent -= 18; exponent > 0; exponent -= 18) {
+    power *= kPowersOfTen[static_cast<std::size_t>(std::min<std::int64_t>(exponent, 18))];
+  }
   return power;
+}
+
+template <>
+Int64 PowerOfTen<Int64>(std::int64_t exponent) {
+  if (exponent > 18) throw MachineOverflow();
+  return kPowersOfTen[static_cast<std::size_t>(exponent)];
 }
 
 template <>

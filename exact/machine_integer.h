@@ -27,9 +27,14 @@ class Int {
     if (__builtin_sub_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
     return r;
   }
+  // Two factors within 64 bits cannot overflow 128: one multiplication, no check.
   friend Int operator*(Int a, Int b) {
     Int r;
-    if (__builtin_mul_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
+    if (a.FitsInt64() && b.FitsInt64()) {
+      r.value_ = static_cast<__int128>(a.Low()) * b.Low();
+    } else if (__builtin_mul_overflow(a.value_, b.value_, &r.value_)) {
+      throw MachineOverflow();
+    }
     return r;
   }
   // Truncating division, as for C++ integers; the divisor is never 0 here. Operands that fit 64
@@ -59,7 +64,7 @@ class Int {
 
   friend int sgn(Int a) { return (a.value_ > 0) - (a.value_ < 0); }
   friend Int abs(Int a) { return a.value_ < 0 ? -a : a; }
-  bool FitsInt64() const { return value_ >= INT64_MIN && value_ <= INT64_MAX; }
+  bool FitsInt64() const { return value_ == static_cast<std::int64_t>(value_); }
   // Within 64 bits, INT64_MIN left out so that no quotient overflows.
   bool Fits64() const { return value_ > INT64_MIN && value_ <= INT64_MAX; }
   std::int64_t Low() const { return static_cast<std::int64_t>(value_); }
@@ -69,11 +74,52 @@ class Int {
   __int128 value_ = 0;
 };
 
+// A signed 64-bit integer whose every operation checks for overflow. Figures as typed fit it,
+// and the model is built on it first: a third of the instructions of the 128-bit kind.
+class Int64 {
+ public:
+  Int64() = default;
+  Int64(std::int64_t value) : value_(value) {}  // NOLINT: as a literal converts
+
+  friend Int64 operator+(Int64 a, Int64 b) {
+    Int64 r;
+    if (__builtin_add_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
+    return r;
+  }
+  friend Int64 operator-(Int64 a, Int64 b) {
+    Int64 r;
+    if (__builtin_sub_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
+    return r;
+  }
+  friend Int64 operator*(Int64 a, Int64 b) {
+    Int64 r;
+    if (__builtin_mul_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
+    return r;
+  }
+  // Truncating division; the divisor is never 0 here.
+  friend Int64 operator/(Int64 a, Int64 b) {
+    if (b.value_ == -1) return -a;
+    return a.value_ / b.value_;
+  }
+  Int64 operator-() const { return Int64() - *this; }
+
+  friend bool operator==(Int64 a, Int64 b) = default;
+  friend auto operator<=>(Int64 a, Int64 b) = default;
+
+  friend int sgn(Int64 a) { return (a.value_ > 0) - (a.value_ < 0); }
+  std::int64_t Value() const { return value_; }
+
+ private:
+  std::int64_t value_ = 0;
+};
+
 Int Gcd(Int a, Int b);
+Int64 Gcd(Int64 a, Int64 b);
 mpz_class Gcd(const mpz_class& a, const mpz_class& b);
 // A common multiple of a and b > 0: the least where that is cheap to find, else their product
 // (a full gcd of two long numbers costs more than the longer figures it saves).
 Int CommonMultiple(Int a, Int b);
+Int64 CommonMultiple(Int64 a, Int64 b);
 mpz_class CommonMultiple(const mpz_class& a, const mpz_class& b);
 inline mpz_class ToMpz(Int a) {
   return a.ToMpz();

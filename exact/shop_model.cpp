@@ -7,11 +7,13 @@ namespace exact {
 
 namespace {
 
+// Inlined: returned through the stack, a fraction's two halves stored apart and read back as one
+// stall the processor more than the work itself costs.
 template <class T>
-Fraction<T> FractionOf(const Decimal& d) {
+[[gnu::always_inline]] inline Fraction<T> FractionOf(const Decimal& d) {
   if (d.sign == 0) return {};
   T mantissa;
-  if constexpr (std::is_same_v<T, Int>) {
+  if constexpr (!std::is_same_v<T, mpz_class>) {
     if (!d.IsSmall()) throw MachineOverflow();
     mantissa = static_cast<std::int64_t>(d.small);
     if (d.sign < 0) mantissa = -mantissa;
@@ -39,6 +41,9 @@ Fraction<T> Reduced(const Fraction<T>& f) {
 }
 
 bool IsShort(const Int&) {
+  return true;
+}
+bool IsShort(const Int64&) {
   return true;
 }
 bool IsShort(const mpz_class& a) {
@@ -115,13 +120,42 @@ ShopModel<T> Build(int products, auto&& profit, auto&& figure) {
   return model;
 }
 
+template <class T>
+ShopModel<T> BuildFromGrid(const DecimalGrid& grid) {
+  return Build<T>(
+      grid.products, [&](int i) { return FractionOf<T>(grid.Profit(i + 1)); },
+      [&](int i, int r) { return FractionOf<T>(grid.Figure(i + 1, r + 1)); });
+}
+
+ShopModel<Int> Widen(const ShopModel<Int64>& model) {
+  ShopModel<Int> wide;
+  wide.products = model.products;
+  const auto widen = [](const auto& from, auto& to) {
+    for (std::size_t i = 0; i < from.size(); ++i) to[i] = from[i].Value();
+  };
+  widen(model.profit, wide.profit);
+  widen(model.shop[0], wide.shop[0]);
+  widen(model.shop[1], wide.shop[1]);
+  widen(model.shop_scale, wide.shop_scale);
+  widen(model.capacity, wide.capacity);
+  widen(model.line, wide.line);
+  wide.profit_scale = model.profit_scale.Value();
+  wide.line_scale = model.line_scale.Value();
+  return wide;
+}
+
 }  // namespace
 
 template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid) {
-  return Build<T>(
-      grid.products, [&](int i) { return FractionOf<T>(grid.Profit(i + 1)); },
-      [&](int i, int r) { return FractionOf<T>(grid.Figure(i + 1, r + 1)); });
+  if constexpr (std::is_same_v<T, Int>) {
+    // Most grids' figures and scales fit 64 bits, where each step costs a few instructions.
+    try {
+      return Widen(BuildFromGrid<Int64>(grid));
+    } catch (const MachineOverflow&) {
+    }
+  }
+  return BuildFromGrid<T>(grid);
 }
 
 template ShopModel<Int> BuildShopModel<Int>(const DecimalGrid&);

@@ -15,6 +15,7 @@
 namespace {
 
 using exact::Int;
+using exact::Int64;
 using exact::MachineOverflow;
 
 // 2^k as GMP's integer.
@@ -53,6 +54,10 @@ TEST_P(MachineIntegerOverflow, RaisesInsteadOfWrapping) {
   EXPECT_THROW(GetParam().operation(), MachineOverflow);
 }
 
+Int Wide(Int64 a) {
+  return a.Value();
+}
+
 // The largest and smallest values, made without overflowing on the way.
 Int Max() {
   return Narrowed(Power2(126) - 1) * Int(2) + Int(1);
@@ -63,13 +68,23 @@ Int Min() {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, MachineIntegerOverflow,
-    testing::Values(Overflow{"SumPastTheTop", [] { return Max() + Int(1); }},
-                    Overflow{"DifferencePastTheBottom", [] { return Min() - Int(1); }},
-                    Overflow{"ProductPastTheTop",
-                             [] { return Narrowed(Power2(64)) * Narrowed(Power2(63)); }},
-                    Overflow{"NegatedMinimum", [] { return -Min(); }},
-                    Overflow{"MinimumDividedByMinusOne", [] { return Min() / Int(-1); }},
-                    Overflow{"TenToThe39", [] { return exact::PowerOfTen<Int>(39); }}),
+    testing::Values(
+        Overflow{"SumPastTheTop", [] { return Max() + Int(1); }},
+        Overflow{"DifferencePastTheBottom", [] { return Min() - Int(1); }},
+        Overflow{"ProductPastTheTop", [] { return Narrowed(Power2(64)) * Narrowed(Power2(63)); }},
+        Overflow{"NegatedMinimum", [] { return -Min(); }},
+        Overflow{"MinimumDividedByMinusOne", [] { return Min() / Int(-1); }},
+        Overflow{"TenToThe39", [] { return exact::PowerOfTen<Int>(39); }},
+        // The 64-bit kind, on which models are built first.
+        Overflow{"Sum64PastTheTop", [] { return Wide(Int64(INT64_MAX) + Int64(1)); }},
+        Overflow{"Difference64PastTheBottom", [] { return Wide(Int64(INT64_MIN) - Int64(1)); }},
+        Overflow{"Product64PastTheTop",
+                 [] { return Wide(Int64(std::int64_t{1} << 32) * Int64(INT32_MAX + 1L)); }},
+        Overflow{"Negated64Minimum", [] { return Wide(-Int64(INT64_MIN)); }},
+        Overflow{"Minimum64DividedByMinusOne", [] { return Wide(Int64(INT64_MIN) / Int64(-1)); }},
+        Overflow{"Gcd64OfTheMinimumAndZero",
+                 [] { return Wide(exact::Gcd(Int64(INT64_MIN), Int64(0))); }},
+        Overflow{"TenToThe19In64Bits", [] { return Wide(exact::PowerOfTen<Int64>(19)); }}),
     [](const testing::TestParamInfo<Overflow>& info) { return info.param.name; });
 
 TEST(MachineInteger, DivisionByMinusOneAndRemaindersTruncateAsCppDoes) {
@@ -100,10 +115,18 @@ TEST(MachineInteger, ToInt64TellsWhatFits) {
   EXPECT_TRUE(exact::ToInt64(Int(INT64_MAX), out));
   EXPECT_FALSE(exact::ToInt64(Int(INT64_MAX) + Int(1), out));
   EXPECT_FALSE(exact::ToInt64(Int(INT64_MIN) - Int(1), out));
-  EXPECT_EQ(exact::PowerOfTen<Int>(38).ToMpz(), exact::PowerOfTen<mpz_class>(38));
 }
 
-TEST(MachineInteger, CommonMultiplesAndGcdsMatchGmp) {
+TEST(MachineInteger, PowersOfTenMatchGmp) {
+  for (int k = 0; k <= 38; ++k) {
+    EXPECT_EQ(exact::PowerOfTen<Int>(k).ToMpz(), exact::PowerOfTen<mpz_class>(k)) << k;
+    if (k <= 18) {
+      EXPECT_EQ(Wide(exact::PowerOfTen<Int64>(k)), exact::PowerOfTen<Int>(k)) << k;
+    }
+  }
+}
+
+TEST(MachineInteger, ProductsCommonMultiplesAndGcdsMatchGmp) {
   EXPECT_EQ(exact::Gcd(Int(-12), Int(18)), Int(6));
   // Within 64 bits and past them, zeros, signs, powers of two and the extremes.
   std::mt19937_64 random(5);
@@ -127,9 +150,23 @@ TEST(MachineInteger, CommonMultiplesAndGcdsMatchGmp) {
       mpz_class g;
       mpz_gcd(g.get_mpz_t(), a.ToMpz().get_mpz_t(), b.ToMpz().get_mpz_t());
       ASSERT_EQ(exact::Gcd(a, b).ToMpz(), g) << a.ToMpz() << ", " << b.ToMpz();
+      // Products, by the short way within 64 bits and the checked one past them.
+      const mpz_class product = a.ToMpz() * b.ToMpz();
+      if (product >= -Power2(127) && product < Power2(127)) {
+        ASSERT_EQ((a * b).ToMpz(), product) << a.ToMpz() << " * " << b.ToMpz();
+      } else {
+        ASSERT_THROW(a * b, MachineOverflow) << a.ToMpz() << " * " << b.ToMpz();
+      }
+      // The 64-bit kind agrees wherever the operands and the gcd fit it.
+      std::int64_t a64 = 0, b64 = 0;
+      if (exact::ToInt64(a, a64) && exact::ToInt64(b, b64) && g.fits_slong_p()) {
+        ASSERT_EQ(exact::Gcd(Int64(a64), Int64(b64)).Value(), g.get_si()) << a64 << ", " << b64;
+      }
     }
   }
   EXPECT_EQ(exact::CommonMultiple(Int(4), Int(6)), Int(12));
+  EXPECT_EQ(exact::CommonMultiple(Int64(4), Int64(6)), Int64(12));
+  EXPECT_THROW(exact::CommonMultiple(Int64(INT64_MAX), Int64(INT64_MAX - 1)), MachineOverflow);
   // Long powers of two and five take the cheap way; the answer is the same.
   const mpz_class a = exact::PowerOfTen<mpz_class>(60) * 3, b = exact::PowerOfTen<mpz_class>(70);
   EXPECT_EQ(exact::Gcd(a, b), exact::PowerOfTen<mpz_class>(60));

@@ -52,6 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
                     .value = "1/1" + std::string(300, '0')}),
     [](const testing::TestParamInfo<DecimalCase>& info) { return info.param.name; });
 
+// Whole numbers take a short path of their own; with a separator after them they take the general
+// one, and both must give the same parts, not only the same value.
+TEST(ReadDecimalWhole, GivesTheSamePartsAsTheGeneralReading) {
+  for (const std::string text :
+       {"300", "0300", "7", "000", "120000", "999999999999999999", "100000000000000000",
+        "1000000000000000000", "00000000000000000012"}) {
+    const exact::Decimal whole = exact::ReadDecimal(text, ',');
+    const exact::Decimal general = exact::ReadDecimal(text + ",", ',');
+    EXPECT_EQ(whole.sign, general.sign) << text;
+    EXPECT_EQ(whole.small, general.small) << text;
+    EXPECT_EQ(whole.exponent, general.exponent) << text;
+    EXPECT_EQ(whole.IsSmall(), general.IsSmall()) << text;
+    EXPECT_EQ(whole.Mantissa(), general.Mantissa()) << text;
+  }
+}
+
 TEST(ReadDecimalErrors, RejectsWhatTheFloatConversionRejects) {
   EXPECT_THAT([] { exact::ReadDecimal("5-3", ','); },
               testing::ThrowsMessage<platform::EConvertError>(
