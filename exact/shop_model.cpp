@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exact/shop_model.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace exact {
@@ -58,6 +59,12 @@ template <class T>
 T ScaleToWhole(const std::array<Fraction<T>, ShopModel<T>::kMaxProducts>& values, int n,
                std::array<T, ShopModel<T>::kMaxProducts>& whole) {
   constexpr int kMax = ShopModel<T>::kMaxProducts;
+  // Profits and lines are mostly typed whole: the row is whole already.
+  if (std::all_of(values.begin(), values.begin() + n,
+                  [](const Fraction<T>& v) { return v.den == 1; })) {
+    for (int i = 0; i < n; ++i) whole[i] = values[i].num;
+    return 1;
+  }
   std::array<T, kMax> distinct;
   std::array<int, kMax> slot{};
   int count = 0;
