@@ -164,7 +164,9 @@ void ReportBox::showEvent(QShowEvent* event) {
 void ReportBox::ToggleDetails() {
   const bool show = !DetailsShown();
   // Before the details show: the box's height with its text, line and buttons, frame included.
-  const int closed_height = frameGeometry().height();
+  // A busy window manager may for a moment report a frame smaller than the box (1 pixel high has
+  // been seen), which would hand the picture the details' lines: such a frame counts as none.
+  const int closed_height = height() + std::max(0, frameGeometry().height() - geometry().height());
   details_->setVisible(show);
   if (picture_area_ != nullptr) picture_area_->setVisible(show);
   details_button_->setText(QString::fromUtf8(show ? kHideDetails : kShowDetails));
