@@ -134,21 +134,27 @@ ShopModel<T> BuildFromGrid(const DecimalGrid& grid) {
       [&](int i, int r) { return FractionOf<T>(grid.Figure(i + 1, r + 1)); });
 }
 
+// The same model in another kind of integer, each figure converted by `convert`.
+template <class To, class From, class Convert>
+ShopModel<To> Converted(const ShopModel<From>& model, Convert convert) {
+  ShopModel<To> to;
+  to.products = model.products;
+  to.profit_scale = convert(model.profit_scale);
+  to.line_scale = convert(model.line_scale);
+  for (int r = 0; r < 2; ++r) {
+    to.shop_scale[r] = convert(model.shop_scale[r]);
+    to.capacity[r] = convert(model.capacity[r]);
+    for (int i = 0; i < model.products; ++i) to.shop[r][i] = convert(model.shop[r][i]);
+  }
+  for (int i = 0; i < model.products; ++i) {
+    to.profit[i] = convert(model.profit[i]);
+    to.line[i] = convert(model.line[i]);
+  }
+  return to;
+}
+
 ShopModel<Int> Widen(const ShopModel<Int64>& model) {
-  ShopModel<Int> wide;
-  wide.products = model.products;
-  const auto widen = [](const auto& from, auto& to) {
-    for (std::size_t i = 0; i < from.size(); ++i) to[i] = from[i].Value();
-  };
-  widen(model.profit, wide.profit);
-  widen(model.shop[0], wide.shop[0]);
-  widen(model.shop[1], wide.shop[1]);
-  widen(model.shop_scale, wide.shop_scale);
-  widen(model.capacity, wide.capacity);
-  widen(model.line, wide.line);
-  wide.profit_scale = model.profit_scale.Value();
-  wide.line_scale = model.line_scale.Value();
-  return wide;
+  return Converted<Int>(model, [](Int64 a) { return Int(a.Value()); });
 }
 
 }  // namespace
@@ -195,20 +201,7 @@ template std::int64_t BuildWork(const ShopModel<Int>&);
 template std::int64_t BuildWork(const ShopModel<mpz_class>&);
 
 ShopModel<Int> Narrow(const ShopModel<mpz_class>& model) {
-  ShopModel<Int> narrow;
-  narrow.products = model.products;
-  narrow.profit_scale = Narrow(model.profit_scale);
-  narrow.line_scale = Narrow(model.line_scale);
-  for (int r = 0; r < 2; ++r) {
-    narrow.shop_scale[r] = Narrow(model.shop_scale[r]);
-    narrow.capacity[r] = Narrow(model.capacity[r]);
-    for (int i = 0; i < model.products; ++i) narrow.shop[r][i] = Narrow(model.shop[r][i]);
-  }
-  for (int i = 0; i < model.products; ++i) {
-    narrow.profit[i] = Narrow(model.profit[i]);
-    narrow.line[i] = Narrow(model.line[i]);
-  }
-  return narrow;
+  return Converted<Int>(model, [](const mpz_class& a) { return Narrow(a); });
 }
 
 }  // namespace exact
