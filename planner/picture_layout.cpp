@@ -55,6 +55,18 @@ double TickStep(double span) {
   return 10 * power;
 }
 
+// The ticks 0, step, 2 step, ... up to the span; a count bounds them whatever the doubles do.
+std::vector<double> Ticks(double span, double step) {
+  constexpr int kMostTicks = 20;
+  std::vector<double> ticks;
+  for (int i = 0; i <= kMostTicks; ++i) {
+    const double at = i * step;
+    if (!(at <= span * (1 + 1e-12))) break;
+    ticks.push_back(at);
+  }
+  return ticks;
+}
+
 std::vector<CanvasPoint> Circle(CanvasPoint c, double r) {
   std::vector<CanvasPoint> points;
   for (int i = 0; i < 16; ++i) {
@@ -130,7 +142,11 @@ void Hatch(PictureCanvas& canvas, const std::vector<CanvasPoint>& polygon, Ink i
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
   }
-  for (double c = left - (bottom - top); c <= right; c += gap) {
+  constexpr int kMostStripes = 10000;
+  const double first = left - (bottom - top);
+  for (int i = 0; i < kMostStripes; ++i) {
+    const double c = first + i * gap;
+    if (!(c <= right)) break;
     const CanvasPoint a{c, bottom}, b{c + (bottom - top), top};
     if (const auto part = ClipToConvex(a, b, polygon)) {
       canvas.StrokeLine(part->first, part->second, ink, 0.6, false);
@@ -172,9 +188,10 @@ struct Mapping {
 std::optional<std::pair<CanvasPoint, CanvasPoint>> LineInView(const Mapping& map, double a1,
                                                               double a2, double rhs) {
   std::vector<std::pair<double, double>> ends;
+  // Each axis its own slack: views of very different widths and heights must not widen each other.
+  const double slack_x = 1e-9 * map.view_x, slack_y = 1e-9 * map.view_y;
   const auto keep = [&](double x, double y) {
-    const double slack = 1e-9 * std::max(map.view_x, map.view_y);
-    if (x >= -slack && x <= map.view_x + slack && y >= -slack && y <= map.view_y + slack) {
+    if (x >= -slack_x && x <= map.view_x + slack_x && y >= -slack_y && y <= map.view_y + slack_y) {
       ends.emplace_back(x, y);
     }
   };
@@ -192,18 +209,27 @@ std::optional<std::pair<CanvasPoint, CanvasPoint>> LineInView(const Mapping& map
                         map(ends.back().first, ends.back().second));
 }
 
+// Sentences laid in lines across the width, from y on; returns where the next line goes.
+double Sentences(PictureCanvas& canvas, const std::string& text, double width, double y) {
+  for (const std::string& part : Wrap(canvas, text, width)) {
+    canvas.Text({0, y}, part, 0, Ink::kText);
+    y += 1.2 * canvas.LineHeight();
+  }
+  return y;
+}
+
 double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double top,
                  PictureGeometry& geometry) {
   const double line = canvas.LineHeight();
+  if (!plane.drawable) return Sentences(canvas, kPlaneNotDrawable, width, top + line / 2) + line;
   canvas.Text({0, top + line / 2}, "Плоскость двух изделий: планы, которые умещаются в мощности", 0,
               Ink::kText);
   top += 1.5 * line;
   const double view_x = ToDouble(plane.view_x), view_y = ToDouble(plane.view_y);
   const double step_x = TickStep(view_x), step_y = TickStep(view_y);
   double label_width = canvas.TextWidth("0");
-  for (double y = 0; y <= view_y; y += step_y) {
-    label_width = std::max(label_width, canvas.TextWidth(Label(y)));
-  }
+  const std::vector<double> ticks_x = Ticks(view_x, step_x), ticks_y = Ticks(view_y, step_y);
+  for (const double y : ticks_y) label_width = std::max(label_width, canvas.TextWidth(Label(y)));
   const double left = label_width + line;
   const double plot_width = std::max(width - left - 2 * line, 4 * line);
   const double plot_height = std::clamp(plot_width * 0.6, 10 * line, 28 * line);
@@ -218,12 +244,12 @@ double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double
   const CanvasPoint origin = map(0, 0);
   canvas.StrokeLine(origin, map(view_x, 0), Ink::kText, 1.2, false);
   canvas.StrokeLine(origin, map(0, view_y), Ink::kText, 1.2, false);
-  for (double x = 0; x <= view_x * (1 + 1e-12); x += step_x) {
+  for (const double x : ticks_x) {
     const CanvasPoint at = map(x, 0);
     canvas.StrokeLine(at, {at.x, at.y + line / 3}, Ink::kText, 1, false);
     canvas.Text({at.x, at.y + line}, Label(x), 0.5, Ink::kText);
   }
-  for (double y = 0; y <= view_y * (1 + 1e-12); y += step_y) {
+  for (const double y : ticks_y) {
     const CanvasPoint at = map(0, y);
     canvas.StrokeLine({at.x - line / 3, at.y}, at, Ink::kText, 1, false);
     canvas.Text({at.x - line / 2, at.y}, Label(y), 1, Ink::kText);
@@ -243,17 +269,17 @@ double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double
   }
 
   if (plane.whole_points) {
-    for (const WholePoint& p : *plane.whole_points) {
-      canvas.FillPolygon(Circle(map(static_cast<double>(p[0]), static_cast<double>(p[1])), 1.3),
-                         Ink::kMuted, 1.0);
+    for (const LatticePoint& p : *plane.whole_points) {
+      canvas.FillPolygon(Circle(map(p[0].get_d(), p[1].get_d()), 1.3), Ink::kMuted, 1.0);
     }
   }
 
   const double p1 = ToDouble(plane.profit[0]), p2 = ToDouble(plane.profit[1]);
   if (plane.optimum) {
     const double x = ToDouble((*plane.optimum)[0]), y = ToDouble((*plane.optimum)[1]);
-    if (p1 != 0 || p2 != 0) {
-      if (const auto segment = LineInView(map, p1, p2, p1 * x + p2 * y)) {
+    const double level = p1 * x + p2 * y;
+    if ((p1 != 0 || p2 != 0) && std::isfinite(level)) {
+      if (const auto segment = LineInView(map, p1, p2, level)) {
         canvas.StrokeLine(segment->first, segment->second, Ink::kLimit, 1.5, true);
       }
     }
@@ -264,7 +290,7 @@ double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double
     const double length = std::hypot(rx / view_x * plot_width, ry / view_y * plot_height);
     const CanvasPoint from =
         map(static_cast<double>(plane.report_plan[0]), static_cast<double>(plane.report_plan[1]));
-    if (length > 0) {
+    if (length > 0 && std::isfinite(length)) {
       const double scale = plot_width / 3 / length;
       const double dx = rx / view_x * plot_width * scale, dy = -ry / view_y * plot_height * scale;
       const CanvasPoint to{from.x + dx, from.y + dy};
@@ -322,12 +348,8 @@ double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double
     canvas.Text({x + 2.4 * line, y}, text, 0, Ink::kText);
   }
   y += 1.3 * line;
-  if (!plane.note.empty()) {
-    for (const std::string& text : Wrap(canvas, plane.note, width)) {
-      canvas.Text({0, y}, text, 0, Ink::kText);
-      y += 1.2 * line;
-    }
-  }
+  if (plane.whole_points_cut) y = Sentences(canvas, kWholePointsCut, width, y);
+  if (!plane.note.empty()) y = Sentences(canvas, plane.note, width, y);
   return y + line;
 }
 

@@ -2,6 +2,7 @@
 #include "planner/plan_picture.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "certified/shop_names.h"
 #include "exact/final_figures.h"
@@ -62,6 +63,33 @@ std::optional<PlanePoint> Crossing(const HalfPlane& p, const HalfPlane& q) {
   return PlanePoint{(p.d * q.c2 - p.c2 * q.d) / det, (p.c1 * q.d - p.d * q.c1) / det};
 }
 
+// The same half-plane in whole numbers: its figures times the least common multiple of their
+// denominators.
+struct WholeHalfPlane {
+  mpz_class c1, c2, d;
+  const mpz_class& Longest() const {
+    const auto size = [](const mpz_class& v) { return mpz_size(v.get_mpz_t()); };
+    const mpz_class& c = size(c1) >= size(c2) ? c1 : c2;
+    return size(c) >= size(d) ? c : d;
+  }
+};
+
+WholeHalfPlane Cleared(const HalfPlane& h) {
+  mpz_class scale;
+  mpz_lcm(scale.get_mpz_t(), h.c1.get_den_mpz_t(), h.c2.get_den_mpz_t());
+  mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), h.d.get_den_mpz_t());
+  const auto whole = [&](const mpq_class& v) {
+    return mpz_class(v.get_num() * (scale / v.get_den()));
+  };
+  return {whole(h.c1), whole(h.c2), whole(h.d)};
+}
+
+// Doubles can draw a span between the smallest normal double and the largest one.
+bool Drawable(const mpq_class& span) {
+  return span >= mpq_class(std::numeric_limits<double>::min()) &&
+         span <= mpq_class(std::numeric_limits<double>::max());
+}
+
 std::string Number(const mpq_class& value, char separator) {
   return GroupedText(value, value.get_den() == 1 ? 0 : 2, separator);
 }
@@ -102,7 +130,7 @@ std::vector<ShopLoadBar> LoadBars(const exact::ExactProblem& problem,
 }
 
 Plane PlaneOf(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
-              const PlanExplanation& explanation) {
+              const PlanExplanation& explanation, exact::WorkMeter& meter) {
   Plane plane;
   for (int r = 1; r <= 2; ++r) {
     const mpq_class& a1 = problem.Coefficient(1, r);
@@ -157,7 +185,11 @@ Plane PlaneOf(const exact::ExactProblem& problem, const exact::ExactOutcome& out
       {0, 0}, {plane.view_x, 0}, {plane.view_x, plane.view_y}, {0, plane.view_y}};
   for (const HalfPlane& h : planes) polygon = Clip(polygon, h);
   plane.region = std::move(polygon);
-  if (!plane.unbounded) plane.whole_points = WholePointsThatFit(problem);
+  plane.drawable = Drawable(plane.view_x) && Drawable(plane.view_y);
+  if (plane.drawable && !plane.unbounded) {
+    plane.whole_points = WholePointsThatFit(problem, meter);
+    plane.whole_points_cut = meter.Exhausted();
+  }
 
   for (int r = 1; r <= 2 && plane.note.empty(); ++r) {
     for (int k = 1; k <= 2; ++k) {
@@ -187,6 +219,7 @@ std::string Description(const PlanPicture& picture, char separator) {
   text += ".";
   if (!picture.plane) return text;
   const Plane& plane = *picture.plane;
+  if (!plane.drawable) return text + " " + kPlaneNotDrawable;
   text += " Плоскость двух изделий: допустимые планы — многоугольник с вершинами ";
   const std::vector<PlanePoint> vertices = RegionVertices(plane);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -202,6 +235,7 @@ std::string Description(const PlanPicture& picture, char separator) {
   text += " План отчёта " + PointText(plane.report_plan) + ".";
   if (plane.best_whole)
     text += " Лучший план в целых единицах " + PointText(*plane.best_whole) + ".";
+  if (plane.whole_points_cut) text += std::string(" ") + kWholePointsCut;
   if (!plane.note.empty()) text += " " + plane.note;
   return text;
 }
@@ -216,8 +250,8 @@ std::vector<PlanePoint> RegionVertices(const Plane& plane) {
   return vertices;
 }
 
-std::optional<std::vector<WholePoint>> WholePointsThatFit(const exact::ExactProblem& problem,
-                                                          int most) {
+std::optional<std::vector<LatticePoint>> WholePointsThatFit(const exact::ExactProblem& problem,
+                                                            exact::WorkMeter& meter, int most) {
   const std::vector<HalfPlane> planes = HalfPlanes(problem);
   // The largest x1 of the region, from its vertices; none where it is unbounded along x1.
   mpq_class far_x = 0;
@@ -233,20 +267,30 @@ std::optional<std::vector<WholePoint>> WholePointsThatFit(const exact::ExactProb
   // Along x1 = far_x + 1 a plan that fits shows the region unbounded (it is convex and holds 0).
   constexpr long kMostColumns = 1000000;
   if (far_x > kMostColumns) return std::nullopt;
-  std::vector<WholePoint> points;
+  // Each column reads every row once: a product, a difference and a quotient of its figures.
+  std::vector<WholeHalfPlane> rows;
+  std::int64_t column_work = 0;
+  for (const HalfPlane& h : planes) {
+    rows.push_back(Cleared(h));
+    column_work += 3 * exact::OperationWeight(rows.back().Longest());
+  }
+  std::vector<LatticePoint> points;
   const long last = mpz_class(far_x.get_num() / far_x.get_den()).get_si();
   for (long x1 = 0; x1 <= last + 1; ++x1) {
-    mpq_class low = 0;
-    std::optional<mpq_class> high;
+    if (!meter.Charge(column_work)) return std::nullopt;
+    mpz_class low = 0;
+    std::optional<mpz_class> high;
     bool empty = false;
-    for (const HalfPlane& h : planes) {
-      const mpq_class rest = h.d - h.c1 * x1;
+    mpz_class rest, bound;
+    for (const WholeHalfPlane& h : rows) {
+      // c2 x2 <= d - c1 x1: a ceiling below where c2 > 0, a floor above where c2 < 0.
+      rest = h.d - h.c1 * x1;
       if (sgn(h.c2) > 0) {
-        const mpq_class bound = rest / h.c2;
-        high = high ? std::min(*high, bound) : bound;
+        mpz_fdiv_q(bound.get_mpz_t(), rest.get_mpz_t(), h.c2.get_mpz_t());
+        if (!high || bound < *high) high = bound;
       } else if (sgn(h.c2) < 0) {
-        const mpq_class bound = rest / h.c2;
-        low = std::max(low, bound);
+        mpz_cdiv_q(bound.get_mpz_t(), rest.get_mpz_t(), h.c2.get_mpz_t());
+        if (bound > low) low = bound;
       } else if (sgn(rest) < 0) {
         empty = true;
       }
@@ -257,20 +301,20 @@ std::optional<std::vector<WholePoint>> WholePointsThatFit(const exact::ExactProb
       if (*high >= low) return std::nullopt;  // a column beyond the vertices: unbounded along x1
       break;
     }
-    mpz_class from, to;
-    mpz_cdiv_q(from.get_mpz_t(), low.get_num_mpz_t(), low.get_den_mpz_t());
-    mpz_fdiv_q(to.get_mpz_t(), high->get_num_mpz_t(), high->get_den_mpz_t());
-    if (to - from + 1 > most - static_cast<long>(points.size())) return std::nullopt;
-    for (long x2 = from.get_si(); x2 <= to.get_si(); ++x2) points.push_back({x1, x2});
+    if (*high < low) continue;
+    if (*high - low + 1 > most - static_cast<long>(points.size())) return std::nullopt;
+    for (mpz_class x2 = low; x2 <= *high; ++x2) points.push_back({mpz_class(x1), x2});
   }
   return points;
 }
 
 PlanPicture BuildPlanPicture(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
-                             const PlanExplanation& explanation, char separator) {
+                             const PlanExplanation& explanation, char separator,
+                             std::int64_t work_budget) {
   PlanPicture picture;
   picture.loads = LoadBars(problem, explanation);
-  if (problem.products == 2) picture.plane = PlaneOf(problem, outcome, explanation);
+  exact::WorkMeter meter(work_budget);
+  if (problem.products == 2) picture.plane = PlaneOf(problem, outcome, explanation, meter);
   picture.description = Description(picture, separator);
   return picture;
 }

@@ -11,6 +11,7 @@
 
 #include "exact/exact_problem.h"
 #include "exact/exact_run.h"
+#include "exact/work_meter.h"
 #include "planner/plan_explanation.h"
 
 namespace planner {
@@ -18,6 +19,8 @@ namespace planner {
 // A point of the plane of two products: units of product 1, units of product 2.
 using PlanePoint = std::array<mpq_class, 2>;
 using WholePoint = std::array<std::int64_t, 2>;
+// A whole-unit plan of the plane, however large its quantities.
+using LatticePoint = std::array<mpz_class, 2>;
 
 // One shop's bar: its load in per cent of capacity under the report's plan and under the best
 // whole-unit plan.
@@ -48,12 +51,27 @@ struct Plane {
   PlanePoint profit;                  // p1, p2: the line of equal profit is p . x = p . optimum
   WholePoint report_plan{};
   std::optional<WholePoint> best_whole;
-  // The whole-unit plans that fit, where there are at most kMostWholePoints; absent otherwise.
-  std::optional<std::vector<WholePoint>> whole_points;
+  // The whole-unit plans that fit, where there are at most kMostWholePoints and the work budget
+  // covered counting them; absent otherwise.
+  std::optional<std::vector<LatticePoint>> whole_points;
+  bool whole_points_cut = false;  // the work budget ran out while counting them
+  // Doubles can draw the view: its width and height lie between the smallest normal double and
+  // the largest one. Where they cannot, one sentence stands in the plane's place.
+  bool drawable = true;
   std::string note;  // a sentence on negative figures, or empty
 };
 
 inline constexpr int kMostWholePoints = 2000;
+
+// Work units (see exact::WorkMeter) that building the pictures may spend: counting the
+// whole-unit plans of a long thin region is what costs, a column of plans at a time.
+inline constexpr std::int64_t kPictureWorkBudget = 250'000'000;
+
+// The sentences that stand where the pictures leave something out.
+inline constexpr char kPlaneNotDrawable[] =
+    "Плоскость не нарисована: её масштаб выходит за пределы чисел, которые можно нарисовать.";
+inline constexpr char kWholePointsCut[] =
+    "Точки планов в целых единицах не нарисованы: на их подсчёт не хватило предела работы.";
 
 struct PlanPicture {
   std::vector<ShopLoadBar> loads;  // every shop, stamping first
@@ -63,14 +81,17 @@ struct PlanPicture {
 
 // The pictures of a decided plan. The figures are exact; only drawing turns them into doubles.
 PlanPicture BuildPlanPicture(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
-                             const PlanExplanation& explanation, char separator);
+                             const PlanExplanation& explanation, char separator,
+                             std::int64_t work_budget = kPictureWorkBudget);
 
 // The region's true vertices: those of the clipped polygon that do not lie on the view's far edges.
 std::vector<PlanePoint> RegionVertices(const Plane& plane);
 
-// The whole-unit plans of two products that fit, row by row of product 1; nullopt when there are
-// more than `most`, the region is unbounded or it reaches past a million units of product 1.
-std::optional<std::vector<WholePoint>> WholePointsThatFit(const exact::ExactProblem& problem,
-                                                          int most = kMostWholePoints);
+// The whole-unit plans of two products that fit, row by row of product 1, each charged to the
+// meter; nullopt when there are more than `most`, the region is unbounded, it reaches past a
+// million units of product 1 or the meter's budget runs out.
+std::optional<std::vector<LatticePoint>> WholePointsThatFit(const exact::ExactProblem& problem,
+                                                            exact::WorkMeter& meter,
+                                                            int most = kMostWholePoints);
 
 }  // namespace planner

@@ -120,10 +120,11 @@ TEST(PlanPicture, ThePlaneMatchesBruteForceAndTheLoadsTheExplanation) {
       }
       const long last_x = mpz_class(far_x.get_num() / far_x.get_den()).get_si();
       const long last_y = mpz_class(far_y.get_num() / far_y.get_den()).get_si();
-      std::vector<planner::WholePoint> brute;
+      std::vector<planner::LatticePoint> brute;
       for (long x1 = 0; x1 <= last_x && brute.size() <= 2000; ++x1) {
         for (long x2 = 0; x2 <= last_y && brute.size() <= 2000; ++x2) {
-          if (testing_support::PlanFitsPlainly(d->problem, {x1, x2})) brute.push_back({x1, x2});
+          if (testing_support::PlanFitsPlainly(d->problem, {x1, x2}))
+            brute.push_back({mpz_class(x1), mpz_class(x2)});
         }
       }
       if (plane.whole_points) {
