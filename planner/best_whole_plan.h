@@ -23,6 +23,9 @@ struct WholePlanSearch {
     kFound,      // plan is the best whole-unit plan, proven
     kUnbounded,  // whole-unit plans earn without bound
     kNodeLimit,  // the work budget ran out before a proof: plan is the best found by then
+    // No plan whose quantities fit 64 bits earns more than plan, but one beyond them might: the
+    // search did not look there.
+    kBeyondInt64,
   };
   Outcome outcome = Outcome::kNodeLimit;
   std::vector<std::int64_t> plan;  // [product - 1], unless unbounded

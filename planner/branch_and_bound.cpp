@@ -2,6 +2,7 @@
 #include "planner/branch_and_bound.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -64,6 +65,16 @@ bool BranchAndBound<T>::Take(std::vector<std::int64_t>& best, T& best_value) con
 }
 
 template <class T>
+int BranchAndBound<T>::BeyondInt64() const {
+  for (int j = 0; j < lp_.products; ++j) {
+    const Fraction<T> x = lp_.Value(j);
+    std::int64_t fits = 0;
+    if (!exact::ToInt64(T(x.num / x.den), fits)) return j;
+  }
+  return -1;
+}
+
+template <class T>
 bool BranchAndBound<T>::Fits(const std::vector<T>& x) const {
   for (int j = 0; j < lp_.products; ++j) {
     if (x[j] < lp_.lower[j] || (lp_.bounded_above[j] && x[j] > lp_.upper[j])) return false;
@@ -77,14 +88,16 @@ bool BranchAndBound<T>::Fits(const std::vector<T>& x) const {
 }
 
 template <class T>
-bool BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
+void BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
   const int n = lp_.products;
+  const T most = T(std::numeric_limits<std::int64_t>::max());
   std::vector<T> x(n);
   for (int j = 0; j < n; ++j) {
     const Fraction<T> v = lp_.Value(j);
     x[j] = exact::FloorDiv(v.num, v.den);
+    if (x[j] > most) return;
   }
-  if (!Fits(x)) return true;
+  if (!Fits(x)) return;
   // Fill up, the products that earn most first, each as far as every row and its bound allow.
   std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 0);
@@ -101,18 +114,17 @@ bool BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
       room = limited ? std::min(room, fits) : fits;
       limited = true;
     }
-    if (limited && sgn(room) > 0) x[j] += room;
+    // A quantity stops at 2^63 - 1, and the filling goes on with the next product.
+    room = limited ? std::min(room, T(most - x[j])) : T(most - x[j]);
+    if (sgn(room) > 0) x[j] += room;
   }
   T value = 0;
   for (int j = 0; j < n; ++j) value += lp_.c[j] * x[j];
-  if (value <= best_value) return true;
+  if (value <= best_value) return;
   std::vector<std::int64_t> plan(n);
-  for (int j = 0; j < n; ++j) {
-    if (!exact::ToInt64(x[j], plan[j])) return false;
-  }
+  for (int j = 0; j < n; ++j) exact::ToInt64(x[j], plan[j]);
   best = std::move(plan);
   best_value = value;
-  return true;
 }
 
 template <class T>
@@ -125,7 +137,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Dive(std::vector<std::int64_t
     if (Ceiling() <= best_value) break;
     const int j = Fractional();
     if (j < 0) {
-      if (!Take(best, best_value)) end = End::kBeyondInt64;
+      Take(best, best_value);  // a plan beyond 64 bits is left to the search
       break;
     }
     const Fraction<T> v = lp_.Value(j);
@@ -186,7 +198,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
       break;
   }
   if (Ceiling() <= best_value) return End::kProven;
-  if (!Round(best, best_value)) return End::kBeyondInt64;
+  Round(best, best_value);
   if (const End dived = Dive(best, best_value); dived != End::kProven) return dived;
   FixByReducedProfit(best_value);
 
@@ -209,22 +221,35 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
     }
     root = false;
     if (Ceiling() <= best_value) continue;
+    const T most = T(std::numeric_limits<std::int64_t>::max());
     const int j = Fractional();
     if (j < 0) {
-      if (!Take(best, best_value)) return End::kBeyondInt64;
+      if (Take(best, best_value)) continue;
+      // A whole plan beyond 64 bits: the part of the node within them goes on.
+      const int k = BeyondInt64();
+      beyond_int64_ = true;
+      if (lp_.lower[k] > most) continue;
+      Node within{Current(), lp_.Basis()};
+      within.bounds.upper[k] = most;
+      within.bounds.bounded_above[k] = true;
+      stack.push_back(std::move(within));
       continue;
     }
     const Fraction<T> v = lp_.Value(j);
     const T down = exact::FloorDiv(v.num, v.den);
     Node lower_branch{Current(), lp_.Basis()};
-    lower_branch.bounds.upper[j] = down;
+    lower_branch.bounds.upper[j] = std::min(down, most);
     lower_branch.bounds.bounded_above[j] = true;
+    stack.push_back(std::move(lower_branch));
+    if (down >= most) {
+      beyond_int64_ = true;  // the larger quantities are all beyond 64 bits
+      continue;
+    }
     Node upper_branch{Current(), lp_.Basis()};
     upper_branch.bounds.lower[j] = down + 1;
-    stack.push_back(std::move(lower_branch));
     stack.push_back(std::move(upper_branch));  // the larger quantity first
   }
-  return End::kProven;
+  return beyond_int64_ ? End::kBeyondInt64 : End::kProven;
 }
 
 template class BranchAndBound<exact::Int>;

@@ -20,7 +20,9 @@ class BranchAndBound {
     kProven,       // nothing better than best exists
     kUnbounded,    // the relaxation has no bound
     kBudgetSpent,  // the work meter's budget ran out
-    kBeyondInt64,  // a better whole plan has a quantity beyond 64 bits
+    // Nothing better exists among the plans whose quantities fit 64 bits, and plans beyond them
+    // were left unexplored: best is the best of those that fit.
+    kBeyondInt64,
   };
 
   // Preconditions: lp holds the programme with its root bounds and a regular starting basis; its
@@ -46,10 +48,13 @@ class BranchAndBound {
   int Fractional() const;
   // Takes the current (whole) solution when it beats best. False when it does not fit 64 bits.
   bool Take(std::vector<std::int64_t>& best, T& best_value) const;
+  // The first product whose (whole) value is beyond 2^63 - 1; -1 when none is.
+  int BeyondInt64() const;
   bool Fits(const std::vector<T>& x) const;
-  // A good plan early: the root's values rounded down and filled up greedily, then a dive
-  // that rounds fractional quantities down until the relaxation's plan is whole.
-  bool Round(std::vector<std::int64_t>& best, T& best_value);
+  // A good plan early: the root's values rounded down and filled up greedily, each quantity
+  // within 64 bits, then a dive that rounds fractional quantities down until the relaxation's
+  // plan is whole.
+  void Round(std::vector<std::int64_t>& best, T& best_value);
   End Dive(std::vector<std::int64_t>& best, T& best_value);
   // Bounds that a better plan must keep, from the root's reduced profits.
   void FixByReducedProfit(const T& best_value);
@@ -57,6 +62,7 @@ class BranchAndBound {
   exact::BoundedLp<T>& lp_;
   T granularity_;
   int& nodes_;
+  bool beyond_int64_ = false;  // some plans beyond 64 bits were cut off
 };
 
 extern template class BranchAndBound<exact::Int>;
