@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "planner/number_text.h"
 #include "planner/text_wrap.h"
@@ -76,6 +77,14 @@ std::string Paragraph(const std::string& prose) {
   return Wrapped(prose) + "\n";
 }
 
+// Why a search was not proven: the work it may do, or the quantities it may hold.
+std::string UnprovenBecause(const WholePlanSearch& best) {
+  return best.outcome == WholePlanSearch::Outcome::kBeyondInt64
+             ? "Планы, где количество больше " + Units(std::numeric_limits<std::int64_t>::max()) +
+                   ", не рассматривались."
+             : std::string();
+}
+
 // The best whole-unit plan as the details state it, or nothing where there is nothing to say.
 std::string BestWholeText(const PlanExplanation& e, char separator) {
   const auto money = [separator](const auto& v) { return GroupedText(v, 2, separator); };
@@ -85,9 +94,16 @@ std::string BestWholeText(const PlanExplanation& e, char separator) {
   const std::string figures = PlanList(best.plan) + " (прибыль " + money(best.profit) + ", на " +
                               money(abs(gain)) + (sgn(gain) < 0 ? " меньше)" : " больше)");
   const bool proven = best.outcome == WholePlanSearch::Outcome::kFound;
+  const std::string beyond = UnprovenBecause(best);
   if (!e.plan_fits) {
     return Paragraph("План в целых единицах, который умещается в мощности цехов" +
-                     std::string(proven ? "" : " (лучший из найденных)") + ": " + figures + ".");
+                     std::string(proven ? "" : " (лучший из найденных)") + ": " + figures + "." +
+                     (beyond.empty() ? "" : " " + beyond));
+  }
+  if (!beyond.empty()) {
+    return Paragraph((gain > 0 ? "Лучший найденный план в целых единицах: " + figures + ". "
+                               : "Плана в целых единицах выгоднее этого поиск не нашёл. ") +
+                     beyond);
   }
   if (gain > 0) {
     return Paragraph((proven ? "Лучший план в целых единицах: " + figures + "."
@@ -130,6 +146,8 @@ std::string PlanToAct(const PlanExplanation& e, char separator) {
     text +=
         " Это лучший из найденных планов: поиск остановлен на пределе работы, и не доказано, "
         "что лучше нет.";
+  } else if (best.outcome == WholePlanSearch::Outcome::kBeyondInt64) {
+    text += " Это лучший из найденных планов. " + UnprovenBecause(best);
   }
   return text;
 }
@@ -180,22 +198,41 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
     std::vector<std::string> row{shop.caption, percent(shop.load_percent),
                                  percent(shop.spare_percent)};
     if (!e.unbounded) {
-      row.push_back(shop.shadow_price ? money(*shop.shadow_price) : "—");
+      row.push_back(shop.RatesDiffer()  ? money(shop.rates->up) + " / " + money(shop.rates->down)
+                    : shop.shadow_price ? money(*shop.shadow_price)
+                                        : "—");
       row.push_back((shop.capacity_range ? RangeText(*shop.capacity_range, "%", separator) : "—") +
-                    (shop.Limits() ? " — ограничивает план" : ""));
+                    (shop.Limits()        ? " — ограничивает план"
+                     : shop.FullyLoaded() ? " — загружен полностью"
+                                          : ""));
     }
     shops.push_back(std::move(row));
   }
   text += "\n" + Table(shops, 4);
   if (!e.unbounded) {
-    text += "\n" +
-            Paragraph(
-                "Теневая цена — на сколько выросла бы наибольшая прибыль, будь у цеха ещё "
-                "один процент мощности.") +
-            Paragraph(
-                "Пределы — в них можно менять одно число, оставив прочие: пока прибыль "
-                "за шт. в своих пределах, дробный план тот же; пока мощность в своих, те же "
-                "теневые цены.");
+    // Two rates of a shop are told apart only where some shop has them, so that a reader
+    // elsewhere keeps the short legend.
+    const bool two_rates = std::any_of(e.shops.begin(), e.shops.end(),
+                                       [](const ShopFigures& shop) { return shop.RatesDiffer(); });
+    text += "\n" + Paragraph(
+                       "Теневая цена — на сколько выросла бы наибольшая прибыль, будь у цеха ещё "
+                       "один процент мощности.");
+    if (two_rates) {
+      text += Paragraph(
+                  "Где цен две, «вверх / вниз»: первая — на сколько выросла бы наибольшая "
+                  "прибыль с каждым процентом мощности сверх 100 %, вторая — на сколько упала бы "
+                  "с каждым процентом меньше 100 %. «Загружен полностью» — цех, которому "
+                  "прибавка мощности ничего не даст, а убавка уменьшит прибыль.") +
+              Paragraph(
+                  "Пределы — в них можно менять одно число, оставив прочие: пока прибыль "
+                  "за шт. в своих пределах, дробный план тот же; пока мощность в своих, каждый "
+                  "её процент меняет наибольшую прибыль на одну и ту же сумму.");
+    } else {
+      text += Paragraph(
+          "Пределы — в них можно менять одно число, оставив прочие: пока прибыль "
+          "за шт. в своих пределах, дробный план тот же; пока мощность в своих, те же "
+          "теневые цены.");
+    }
   }
   std::string whole = BestWholeText(e, separator);
   // At the best profit some quantities are not bounded by what they earn: the plan keeps the
@@ -217,23 +254,36 @@ std::string ExplanationJson(const PlanExplanation& e) {
   using json = nlohmann::ordered_json;
   json shops = json::array();
   for (const ShopFigures& shop : e.shops) {
-    shops.push_back({{"name", shop.id},
-                     {"load_percent", NearestDouble(shop.load_percent)},
-                     {"spare_percent", NearestDouble(shop.spare_percent)},
-                     {"shadow_price",
-                      shop.shadow_price ? json(NearestDouble(*shop.shadow_price)) : json(nullptr)},
-                     {"capacity_range",
-                      shop.capacity_range ? RangeJson(*shop.capacity_range) : json(nullptr)}});
+    shops.push_back(
+        {{"name", shop.id},
+         {"load_percent", NearestDouble(shop.load_percent)},
+         {"spare_percent", NearestDouble(shop.spare_percent)},
+         {"shadow_price",
+          shop.shadow_price ? json(NearestDouble(*shop.shadow_price)) : json(nullptr)},
+         {"shadow_price_up", shop.rates ? json(NearestDouble(shop.rates->up)) : json(nullptr)},
+         {"shadow_price_down", shop.rates ? json(NearestDouble(shop.rates->down)) : json(nullptr)},
+         {"capacity_range",
+          shop.capacity_range ? RangeJson(*shop.capacity_range) : json(nullptr)}});
   }
   json profit_ranges = json::array();
   for (const Range& range : e.profit_ranges) profit_ranges.push_back(RangeJson(range));
   // A plan is known unless whole-unit plans earn without bound: the best, or the best found
   // before the search ran out of work.
   const bool known = e.best_whole.outcome != WholePlanSearch::Outcome::kUnbounded;
-  const char* search = e.best_whole.outcome == WholePlanSearch::Outcome::kFound ? "found"
-                       : e.best_whole.outcome == WholePlanSearch::Outcome::kUnbounded
-                           ? "unbounded"
-                           : "node_limit";
+  const char* search = "node_limit";
+  switch (e.best_whole.outcome) {
+    case WholePlanSearch::Outcome::kFound:
+      search = "found";
+      break;
+    case WholePlanSearch::Outcome::kUnbounded:
+      search = "unbounded";
+      break;
+    case WholePlanSearch::Outcome::kBeyondInt64:
+      search = "beyond_int64";
+      break;
+    case WholePlanSearch::Outcome::kNodeLimit:
+      break;
+  }
   const json document = {
       {"unbounded", e.unbounded},
       {"unbounded_products", e.growing_products},

@@ -25,10 +25,13 @@ std::string PlanToAct(const PlanExplanation& explanation, char separator);
 std::string GrowthText(const std::vector<int>& growing_products);
 
 // The same as one JSON object: unbounded, unbounded_products, plan, plan_profit, lp_optimum,
-// profit_ranges, shops (each with name, load_percent, spare_percent, shadow_price and
-// capacity_range), best_whole_plan, best_whole_profit, best_whole_proven,
-// best_whole_unbounded_products, best_whole_beyond_int64_products, best_whole_search (found,
-// unbounded or node_limit) and best_whole_nodes (the relaxations the search solved).
+// profit_ranges, shops (each with name, load_percent, spare_percent, shadow_price: the final
+// basis's dual; shadow_price_up and shadow_price_down: the greatest profit's rates per per cent
+// just above and just below 100 %; and capacity_range, the final basis's), best_whole_plan,
+// best_whole_profit, best_whole_proven, best_whole_unbounded_products,
+// best_whole_beyond_int64_products, best_whole_search (found; unbounded; node_limit, the work
+// budget ran out; beyond_int64, plans with a quantity above 2^63 - 1 were not searched) and
+// best_whole_nodes (the relaxations the search solved).
 std::string ExplanationJson(const PlanExplanation& explanation);
 
 }  // namespace planner

@@ -30,6 +30,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
   meter.Charge(final_basis.Lp().SolveWork());
   PlanExplanation e;
   Ranging ranging;
+  std::vector<ShadowRates> rates;
   e.unbounded = outcome.unbounded;
   e.plan = plan;
   e.plan_profit = exact::PlanProfit(model, plan);
@@ -41,6 +42,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     ranging = RangeBasis(problem, final_basis);
     meter.Charge(ranging.work);
     e.profit_ranges = ranging.profit;
+    rates = OneSidedRates(final_basis, meter);
   }
   for (int r = 1; r <= problem.ConstraintRows(); ++r) {
     ShopFigures shop;
@@ -51,6 +53,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
                           shop.load_percent.den};
     if (!e.unbounded) {
       shop.shadow_price = final_basis.ShadowPrice(r);
+      shop.rates = rates[r - 1];
       shop.capacity_range = ranging.capacity[r - 1];
     }
     e.shops.push_back(std::move(shop));

@@ -13,6 +13,7 @@
 #include "exact/fraction.h"
 #include "planner/best_whole_plan.h"
 #include "planner/ranging.h"
+#include "planner/shadow_rates.h"
 
 namespace planner {
 
@@ -22,12 +23,20 @@ struct ShopFigures {
   std::string caption;  // Штамповка, Отделка, Сборка 1 ...
   exact::Fraction<mpz_class> load_percent;
   exact::Fraction<mpz_class> spare_percent;
-  // The extra profit one more per cent of the shop's capacity would bring: the shop's dual value
-  // in the exact stage's final basis. Absent when unbounded.
+  // The shop's dual value in the exact stage's final basis. Absent when unbounded.
   std::optional<exact::Fraction<mpz_class>> shadow_price = std::nullopt;
-  // Its capacity, in per cent, over which the final basis stays feasible. Absent when unbounded.
+  // What the greatest profit gains per per cent of capacity just above 100 % (up) and loses per
+  // per cent just below it (down). They equal shadow_price but at a degenerate optimum, where
+  // up <= shadow_price <= down. Absent when unbounded.
+  std::optional<ShadowRates> rates = std::nullopt;
+  // Its capacity, in per cent, over which the final basis stays feasible, so that its dual
+  // holds. Absent when unbounded.
   std::optional<Range> capacity_range = std::nullopt;
-  bool Limits() const { return shadow_price && shadow_price->Sign() > 0; }
+  // One more per cent of capacity would raise the greatest profit.
+  bool Limits() const { return rates && rates->up.Sign() > 0; }
+  // At full capacity, where less would cost profit but more would bring none.
+  bool FullyLoaded() const { return rates && rates->up.Sign() == 0 && rates->down.Sign() > 0; }
+  bool RatesDiffer() const { return rates && exact::Compare(rates->up, rates->down) != 0; }
 };
 
 // What the plan means, every figure exact. The final basis's figures are exact fractions not
