@@ -974,11 +974,21 @@ void PrintTo(const PlotCase& c, std::ostream* os) {
 
 class CliPlot : public testing::TestWithParam<PlotCase> {};
 
+// Planes whose view lies beyond the doubles: the largest line beyond 10^308; a finishing line
+// that nearly parallels stamping and crosses it near 5 * 10^308; a crossing at x2 = 2 * 10^-342.
+const std::string kViewBeyondTheLargestDouble = "0\t1\n0\t50\n0\t0\n1.7e308\t-\n-\t10\n";
+const std::string kCrossingNearTheLargestDouble =
+    "1\t1\n50\t-50\n100\t-100." + std::string(304, '0') + "1\n10\t-\n-\t10\n";
+const std::string kCrossingBelowTheSmallestDouble =
+    "1\t-1\n50\t-1\n0\t0\n50." + std::string(339, '0') + "1\t-\n-\t0\n";
+
 TEST_P(CliPlot, EachFormatOpensInItsReader) {
   if (!PRODPLAN_PLOTS) GTEST_SKIP() << "built without cairo";
   ScratchFolder folder;
   const std::filesystem::path path = folder.path / GetParam().file;
-  for (const std::string* grid : {&kTwoProducts, &kResiduePivot}) {
+  for (const std::string* grid :
+       {&kTwoProducts, &kResiduePivot, &kViewBeyondTheLargestDouble, &kCrossingNearTheLargestDouble,
+        &kCrossingBelowTheSmallestDouble}) {
     const CliResult r = RunCli({"--plot", path.string()}, *grid);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");

@@ -11,6 +11,7 @@
 
 #include "certified/solve_run.h"
 #include "planner/best_whole_plan.h"
+#include "planner/explanation_text.h"
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "support/certificate.h"
@@ -267,6 +268,45 @@ TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
   const certified::SolveRunResult run = certified::SolveRun(grid, messages);
   EXPECT_EQ(planner::BestWholePlan(run.plan.Problem(), run.plan.exact, run.quantities).outcome,
             planner::WholePlanSearch::Outcome::kUnbounded);
+}
+
+}  // namespace
+
+namespace {
+
+// Product 1 earns 10^-30 a unit and stamping could make 10^22 of it: the rounded plan's fill-up
+// passes 2^63 - 1. The search fills up to that bound and goes on; it finds 0, 7, 3's products
+// beside it and says that plans beyond 64 bits were not searched.
+TEST(BestWholePlan, QuantitiesBeyondSixtyFourBitsAreCutOffAndSaidSo) {
+  const std::vector<ProductTexts> grid = {
+      {"1e-30", "1e22", "0", "0"}, {"52", "7,5", "8", "20"}, {"43", "50", "0", "3,5"}};
+  const Solved beyond = SearchGrid(grid);
+  EXPECT_EQ(beyond.search.outcome, WholePlanSearch::Outcome::kBeyondInt64);
+  EXPECT_FALSE(beyond.search.proven);
+  EXPECT_TRUE(testing_support::PlanFitsPlainly(beyond.problem, beyond.search.plan));
+  EXPECT_EQ(beyond.search.profit,
+            testing_support::PlanProfitPlainly(beyond.problem, beyond.search.plan));
+  EXPECT_GE(beyond.search.profit, 493);
+  EXPECT_EQ(beyond.search.plan[1], 7);
+  EXPECT_EQ(beyond.search.plan[2], 3);
+
+  std::vector<ProductTexts> earning_nothing = grid;
+  earning_nothing[0].profit = "0";
+  const Solved found = SearchGrid(earning_nothing);
+  EXPECT_EQ(found.search.outcome, WholePlanSearch::Outcome::kFound);
+  EXPECT_EQ(found.search.plan, (std::vector<std::int64_t>{0, 7, 3}));
+
+  const auto [run, problem] = RunGrid(grid);
+  const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
+  const std::string sentence =
+      "Планы, где количество больше "
+      "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807\u00A0шт., "
+      "не рассматривались.";
+  EXPECT_THAT(planner::PlanToAct(e, ','), testing::HasSubstr(sentence));
+  EXPECT_THAT(planner::PlanToAct(e, ','), testing::Not(testing::HasSubstr("пределе работы")));
+  EXPECT_THAT(planner::ExplanationText(e, ','), testing::HasSubstr("Планы, где количество"));
+  EXPECT_THAT(planner::ExplanationJson(e),
+              testing::HasSubstr("\"best_whole_search\": \"beyond_int64\""));
 }
 
 }  // namespace

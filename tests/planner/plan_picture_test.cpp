@@ -7,12 +7,14 @@
 #include <set>
 
 #include "certified/solve_run.h"
+#include "planner/picture_layout.h"
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "support/certificate.h"
 #include "support/random_grid.h"
+#include "support/recording_canvas.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -59,8 +61,7 @@ struct Decided {
   planner::PlanPicture picture;
 };
 
-std::optional<Decided> Decide(const RandomGrid& grid) {
-  testing_support::TextGrid texts = testing_support::TextsOf(grid);
+std::optional<Decided> Decide(testing_support::TextGrid& texts) {
   testing_support::RecordedMessages messages;
   try {
     certified::SolveRunResult run = certified::SolveRun(texts, messages);
@@ -71,6 +72,16 @@ std::optional<Decided> Decide(const RandomGrid& grid) {
   } catch (const platform::Exception&) {
     return std::nullopt;
   }
+}
+
+std::optional<Decided> Decide(const RandomGrid& grid) {
+  testing_support::TextGrid texts = testing_support::TextsOf(grid);
+  return Decide(texts);
+}
+
+// The plan fits every shop exactly, whatever the size of its quantities.
+bool FitsExactly(const exact::ExactProblem& problem, const planner::LatticePoint& p) {
+  return sgn(p[0]) >= 0 && sgn(p[1]) >= 0 && Fits(problem, {mpq_class(p[0]), mpq_class(p[1])});
 }
 
 TEST(PlanPicture, ThePlaneMatchesBruteForceAndTheLoadsTheExplanation) {
@@ -169,6 +180,116 @@ TEST(PlanPicture, TenProductsHaveLoadsAloneAndTheDescriptionSaysWhatLimits) {
   const bool any_limits = std::any_of(d->picture.loads.begin(), d->picture.loads.end(),
                                       [](const planner::ShopLoadBar& b) { return b.limits; });
   EXPECT_EQ(d->picture.description.find("ограничивает план") != std::string::npos, any_limits);
+}
+
+}  // namespace
+
+namespace {
+
+struct EdgePlane {
+  const char* name;
+  std::vector<testing_support::ProductTexts> products;
+  bool drawable;
+};
+
+void PrintTo(const EdgePlane& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlanPictureEdges : public testing::TestWithParam<EdgePlane> {};
+
+// Where doubles cannot hold the view, one sentence stands for the plane and the loads stay; the
+// layout ends, measures what it draws and draws nothing but finite figures; every dot is a plan
+// that fits.
+TEST_P(PlanPictureEdges, EndsDrawsOnlyFiniteFiguresAndDotsOnlyPlansThatFit) {
+  platform::SetDecimalSeparator('.');
+  testing_support::TextGrid texts(GetParam().products);
+  const std::optional<Decided> d = Decide(texts);
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(d->picture.plane);
+  const planner::Plane& plane = *d->picture.plane;
+  EXPECT_EQ(plane.drawable, GetParam().drawable);
+  EXPECT_EQ(d->picture.loads.size(), 4u);
+  const bool told = d->picture.description.find(planner::kPlaneNotDrawable) != std::string::npos;
+  EXPECT_EQ(told, !GetParam().drawable) << d->picture.description;
+
+  testing_support::RecordingCanvas canvas;
+  const planner::PictureGeometry geometry = planner::DrawPlanPicture(d->picture, canvas, 720);
+  EXPECT_TRUE(canvas.AllFinite());
+  EXPECT_LT(canvas.Calls(), 5000u);
+  EXPECT_EQ(canvas.Joined().find(planner::kPlaneNotDrawable) != std::string::npos,
+            !GetParam().drawable);
+  testing_support::RecordingCanvas metrics;
+  EXPECT_EQ(planner::PlanPictureHeight(d->picture, metrics, 720), geometry.height);
+  EXPECT_EQ(metrics.Calls(), 0u);
+
+  if (plane.whole_points) {
+    for (const planner::LatticePoint& p : *plane.whole_points) {
+      EXPECT_TRUE(FitsExactly(d->problem, p)) << p[0] << ", " << p[1];
+    }
+  }
+}
+
+const std::string kLongTail = "-100." + std::string(304, '0') + "1";
+const std::string kTinyTail = "50." + std::string(339, '0') + "1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, PlanPictureEdges,
+    testing::Values(
+        EdgePlane{"ViewBeyondTheLargestDouble",
+                  {{"0", "0", "0", "1.7e308"}, {"1", "50", "0", "10"}},
+                  false},
+        EdgePlane{"CrossingNearTheLargestDouble",
+                  {{"1", "50", "100", "10"}, {"1", "-50", kLongTail, "10"}},
+                  false},
+        EdgePlane{"CrossingBelowTheSmallestDouble",
+                  {{"1", "50", "0", kTinyTail}, {"-1", "-1", "0", "0"}},
+                  false},
+        EdgePlane{
+            "WedgeBeyondInt64", {{"1", "-1e-18", "1e-19", "2"}, {"-1e-18", "10", "-1", "0"}}, true},
+        EdgePlane{"TwoProducts", {{"3", "25", "50", "40"}, {"5", "50", "20", "25"}}, true}),
+    [](const testing::TestParamInfo<EdgePlane>& info) { return std::string(info.param.name); });
+
+// The thin wedge 10^19 x1 - 1 <= x2 <= 10^19 x1 + 10, x1 <= 2: its plans, by brute force over a
+// window around each column, are the dots; most of them lie beyond 2^63 - 1.
+TEST(PlanPicture, TheWedgesDotsAreItsPlansBeyondSixtyFourBits) {
+  platform::SetDecimalSeparator('.');
+  testing_support::TextGrid texts({{"1", "-1e-18", "1e-19", "2"}, {"-1e-18", "10", "-1", "0"}});
+  const std::optional<Decided> d = Decide(texts);
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(d->picture.plane && d->picture.plane->whole_points);
+  std::vector<planner::LatticePoint> brute;
+  const mpz_class step("10000000000000000000");
+  for (long x1 = 0; x1 <= 3; ++x1) {
+    for (mpz_class x2 = step * x1 - 3; x2 <= step * x1 + 13; ++x2) {
+      const planner::LatticePoint p{mpz_class(x1), x2};
+      if (FitsExactly(d->problem, p)) brute.push_back(p);
+    }
+  }
+  EXPECT_EQ(brute.size(), 35u);
+  EXPECT_EQ(*d->picture.plane->whole_points, brute);
+}
+
+// Counting the dots stops where the budget runs out, and the picture and its description say so.
+TEST(PlanPicture, TheBudgetStopsCountingDotsAndThePictureSaysSo) {
+  platform::SetDecimalSeparator('.');
+  testing_support::TextGrid texts({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+  const std::optional<Decided> d = Decide(texts);
+  ASSERT_TRUE(d);
+  const planner::PlanPicture full =
+      planner::BuildPlanPicture(d->problem, d->run.plan.exact, d->explanation, '.');
+  ASSERT_TRUE(full.plane && full.plane->whole_points);
+  EXPECT_FALSE(full.plane->whole_points_cut);
+
+  const planner::PlanPicture cut =
+      planner::BuildPlanPicture(d->problem, d->run.plan.exact, d->explanation, '.', 10);
+  ASSERT_TRUE(cut.plane);
+  EXPECT_FALSE(cut.plane->whole_points);
+  EXPECT_TRUE(cut.plane->whole_points_cut);
+  EXPECT_NE(cut.description.find(planner::kWholePointsCut), std::string::npos);
+  testing_support::RecordingCanvas canvas;
+  planner::DrawPlanPicture(cut, canvas, 720);
+  EXPECT_NE(canvas.Joined().find(planner::kWholePointsCut), std::string::npos);
 }
 
 }  // namespace
