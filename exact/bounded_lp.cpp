@@ -2,6 +2,7 @@
 #include "exact/bounded_lp.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "exact/pivot_rules.h"
 
@@ -36,8 +37,10 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
     }
     det_ = B[0][0] * adj_[0][0] + B[0][1] * adj_[1][0] + B[0][2] * adj_[2][0];
   }
-  if (meter != nullptr) meter->Charge(SolveWork());
-  if (sgn(det_) == 0) return false;
+  if (sgn(det_) == 0) {
+    if (meter != nullptr) meter->Charge(SolveWork());
+    return false;
+  }
   if (sgn(det_) < 0) {
     det_ = -det_;
     for (int p = 0; p < m; ++p) {
@@ -62,13 +65,32 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
       if (!IsSlack(v) && sgn(c[v]) != 0) y_[r] += c[v] * adj_[p][r];
     }
   }
+  if (meter != nullptr) meter->Charge(SolveWork());
   return true;
 }
 
 template <class T>
 std::int64_t BoundedLp<T>::SolveWork() const {
   const int m = rows;
-  return (m * m * m + 4 * m * Variables() + 8) * OperationWeight(det_);
+  // The adjugate and the column entries are of the determinant's size. The pricing multiplies
+  // the duals, which carry the profits' length, and the ratio tests the values, which carry the
+  // bounds': those operations are weighed by the longer of them.
+  const T* longest = &det_;
+  const auto size = [](const T& v) {
+    if constexpr (std::is_same_v<T, mpz_class>) {
+      return mpz_size(v.get_mpz_t());
+    } else {
+      return std::size_t{0};
+    }
+  };
+  for (int r = 0; r < m; ++r) {
+    if (size(y_[r]) > size(*longest)) longest = &y_[r];
+    if (size(z_[r]) > size(*longest)) longest = &z_[r];
+  }
+  const int short_operations = m * m * m + 2 * m * Variables() + 8;
+  const int long_operations = 2 * m * Variables() + 2 * m * m;
+  return short_operations * OperationWeight(det_) +
+         long_operations * OperationWeight(*longest, det_);
 }
 
 template <class T>

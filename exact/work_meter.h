@@ -3,6 +3,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -39,6 +40,17 @@ inline std::int64_t OperationWeight(const Int&) {
 inline std::int64_t OperationWeight(const mpz_class& a) {
   const double limbs = static_cast<double>(mpz_size(a.get_mpz_t())) + 1;
   return 16 + static_cast<std::int64_t>(limbs * std::sqrt(limbs));
+}
+// What an operation weighs whose operands are as long as `longer` and as `shorter`: a call's
+// cost, then limbs(longer) times limbs(shorter)^0.5, which is limbs^1.5 where they are alike and
+// linear in the longer one where the other is short, as a long profit times a short determinant.
+inline std::int64_t OperationWeight(const Int&, const Int&) {
+  return 1;
+}
+inline std::int64_t OperationWeight(const mpz_class& longer, const mpz_class& shorter) {
+  const double a = static_cast<double>(mpz_size(longer.get_mpz_t())) + 1;
+  const double b = static_cast<double>(mpz_size(shorter.get_mpz_t())) + 1;
+  return 16 + static_cast<std::int64_t>(std::max(a, b) * std::sqrt(std::min(a, b)));
 }
 
 }  // namespace exact
