@@ -221,7 +221,7 @@ double Sentences(PictureCanvas& canvas, const std::string& text, double width, d
 double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double top,
                  PictureGeometry& geometry) {
   const double line = canvas.LineHeight();
-  if (!plane.drawable) return Sentences(canvas, kPlaneNotDrawable, width, top + line / 2) + line;
+  if (!plane.Drawn()) return Sentences(canvas, plane.not_drawn, width, top + line / 2) + line;
   canvas.Text({0, top + line / 2}, "Плоскость двух изделий: планы, которые умещаются в мощности", 0,
               Ink::kText);
   top += 1.5 * line;

@@ -129,9 +129,30 @@ std::vector<ShopLoadBar> LoadBars(const exact::ExactProblem& problem,
   return bars;
 }
 
+// What the plane's exact figures cost: a few hundred operations on fractions, each with its gcd,
+// on the longest of the programme's figures.
+std::int64_t PlaneWork(const exact::ExactProblem& problem) {
+  const mpz_class* longest = &problem.profit[0].get_num();
+  const auto take = [&](const mpq_class& v) {
+    for (const mpz_class* part : {&v.get_num(), &v.get_den()}) {
+      if (mpz_size(part->get_mpz_t()) > mpz_size(longest->get_mpz_t())) longest = part;
+    }
+  };
+  for (int i = 1; i <= problem.products; ++i) {
+    take(problem.profit[i - 1]);
+    for (int r = 1; r <= problem.ConstraintRows(); ++r) take(problem.Coefficient(i, r));
+  }
+  constexpr std::int64_t kOperations = 400;
+  return kOperations * exact::OperationWeight(*longest);
+}
+
 Plane PlaneOf(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
               const PlanExplanation& explanation, exact::WorkMeter& meter) {
   Plane plane;
+  if (!meter.Charge(PlaneWork(problem))) {
+    plane.not_drawn = kPlaneTooLong;
+    return plane;
+  }
   for (int r = 1; r <= 2; ++r) {
     const mpq_class& a1 = problem.Coefficient(1, r);
     const mpq_class& a2 = problem.Coefficient(2, r);
@@ -185,8 +206,8 @@ Plane PlaneOf(const exact::ExactProblem& problem, const exact::ExactOutcome& out
       {0, 0}, {plane.view_x, 0}, {plane.view_x, plane.view_y}, {0, plane.view_y}};
   for (const HalfPlane& h : planes) polygon = Clip(polygon, h);
   plane.region = std::move(polygon);
-  plane.drawable = Drawable(plane.view_x) && Drawable(plane.view_y);
-  if (plane.drawable && !plane.unbounded) {
+  if (!Drawable(plane.view_x) || !Drawable(plane.view_y)) plane.not_drawn = kPlaneNotDrawable;
+  if (plane.Drawn() && !plane.unbounded) {
     plane.whole_points = WholePointsThatFit(problem, meter);
     plane.whole_points_cut = meter.Exhausted();
   }
@@ -219,7 +240,7 @@ std::string Description(const PlanPicture& picture, char separator) {
   text += ".";
   if (!picture.plane) return text;
   const Plane& plane = *picture.plane;
-  if (!plane.drawable) return text + " " + kPlaneNotDrawable;
+  if (!plane.Drawn()) return text + " " + plane.not_drawn;
   text += " Плоскость двух изделий: допустимые планы — многоугольник с вершинами ";
   const std::vector<PlanePoint> vertices = RegionVertices(plane);
   for (std::size_t i = 0; i < vertices.size(); ++i) {

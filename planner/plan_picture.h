@@ -55,9 +55,11 @@ struct Plane {
   // covered counting them; absent otherwise.
   std::optional<std::vector<LatticePoint>> whole_points;
   bool whole_points_cut = false;  // the work budget ran out while counting them
-  // Doubles can draw the view: its width and height lie between the smallest normal double and
-  // the largest one. Where they cannot, one sentence stands in the plane's place.
-  bool drawable = true;
+  // Why the plane is not drawn, one sentence that stands in its place; empty where it is. Doubles
+  // draw a view whose width and height lie between the smallest normal double and the largest
+  // one, and the work budget must cover the plane's exact figures.
+  std::string not_drawn;
+  bool Drawn() const { return not_drawn.empty(); }
   std::string note;  // a sentence on negative figures, or empty
 };
 
@@ -70,6 +72,8 @@ inline constexpr std::int64_t kPictureWorkBudget = 250'000'000;
 // The sentences that stand where the pictures leave something out.
 inline constexpr char kPlaneNotDrawable[] =
     "Плоскость не нарисована: её масштаб выходит за пределы чисел, которые можно нарисовать.";
+inline constexpr char kPlaneTooLong[] =
+    "Плоскость не нарисована: на точный расчёт её вершин не хватило предела работы.";
 inline constexpr char kWholePointsCut[] =
     "Точки планов в целых единицах не нарисованы: на их подсчёт не хватило предела работы.";
 

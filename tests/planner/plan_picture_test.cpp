@@ -208,7 +208,7 @@ TEST_P(PlanPictureEdges, EndsDrawsOnlyFiniteFiguresAndDotsOnlyPlansThatFit) {
   ASSERT_TRUE(d);
   ASSERT_TRUE(d->picture.plane);
   const planner::Plane& plane = *d->picture.plane;
-  EXPECT_EQ(plane.drawable, GetParam().drawable);
+  EXPECT_EQ(plane.Drawn(), GetParam().drawable);
   EXPECT_EQ(d->picture.loads.size(), 4u);
   const bool told = d->picture.description.find(planner::kPlaneNotDrawable) != std::string::npos;
   EXPECT_EQ(told, !GetParam().drawable) << d->picture.description;
@@ -270,20 +270,30 @@ TEST(PlanPicture, TheWedgesDotsAreItsPlansBeyondSixtyFourBits) {
   EXPECT_EQ(*d->picture.plane->whole_points, brute);
 }
 
-// Counting the dots stops where the budget runs out, and the picture and its description say so.
-TEST(PlanPicture, TheBudgetStopsCountingDotsAndThePictureSaysSo) {
+// Where the budget cannot cover the plane's exact figures, one sentence stands in its place; where
+// it covers them but not counting the dots, the picture and its description say so.
+TEST(PlanPicture, TheBudgetStopsThePlaneOrItsDotsAndThePictureSaysSo) {
   platform::SetDecimalSeparator('.');
   testing_support::TextGrid texts({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
   const std::optional<Decided> d = Decide(texts);
   ASSERT_TRUE(d);
-  const planner::PlanPicture full =
-      planner::BuildPlanPicture(d->problem, d->run.plan.exact, d->explanation, '.');
+  const auto build = [&](std::int64_t budget) {
+    return planner::BuildPlanPicture(d->problem, d->run.plan.exact, d->explanation, '.', budget);
+  };
+  const planner::PlanPicture full = build(planner::kPictureWorkBudget);
   ASSERT_TRUE(full.plane && full.plane->whole_points);
   EXPECT_FALSE(full.plane->whole_points_cut);
 
-  const planner::PlanPicture cut =
-      planner::BuildPlanPicture(d->problem, d->run.plan.exact, d->explanation, '.', 10);
-  ASSERT_TRUE(cut.plane);
+  const planner::PlanPicture none = build(10);
+  ASSERT_TRUE(none.plane);
+  EXPECT_EQ(none.plane->not_drawn, planner::kPlaneTooLong);
+  EXPECT_NE(none.description.find(planner::kPlaneTooLong), std::string::npos);
+  EXPECT_EQ(none.loads.size(), 4u);
+
+  // The least budget, in powers of two, that draws the plane is short of its 40 columns of dots.
+  std::int64_t budget = 1;
+  while (!build(budget).plane->Drawn()) budget *= 2;
+  const planner::PlanPicture cut = build(budget);
   EXPECT_FALSE(cut.plane->whole_points);
   EXPECT_TRUE(cut.plane->whole_points_cut);
   EXPECT_NE(cut.description.find(planner::kWholePointsCut), std::string::npos);
