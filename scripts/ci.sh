@@ -28,7 +28,8 @@ ctest --test-dir "$sanitize_build" --output-on-failure -j "$(nproc)" -LE long
 
 step "fuzzing and soak"
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
-BUILD_DIR="$build" "$root/scripts/soak.sh" "${SOAK_RUNS:-2000}"
+# Two products, so that the details opened in one report of ten draw the plane too.
+BUILD_DIR="$build" "$root/scripts/soak.sh" "${SOAK_RUNS:-2000}" 2
 
 step "Debian package"
 # lintian, desktop entry, metainfo, man pages, a solve from the unpacked files.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Presses the grid's button RUNS times (default 100000) on a filled N-product grid, with figures
 // that change from run to run: mostly plans, some unbounded ones ("2" first), some texts that are
-// not numbers and some figures that overflow. Every box is closed with Enter, as a user would.
+// not numbers and some figures that overflow. Every box is closed with Enter, as a user would;
+// one report in ten has its details opened first, with the picture (the plane, for two products)
+// laid out and painted.
 // Prints resident memory as the runs go on and checks that nothing is left behind: the same
 // top-level windows, controls, open files and memory at the end as after the first runs.
 // Usage: prodplan-soak [RUNS] [PRODUCTS]; exits 1 when a check fails.
@@ -27,7 +29,7 @@ namespace {
 // Closes every message box once it is shown, and counts the boxes by kind.
 class BoxCloser : public QObject {
  public:
-  long reports = 0, unbounded = 0, errors = 0;
+  long reports = 0, unbounded = 0, errors = 0, with_details = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -44,7 +46,16 @@ class BoxCloser : public QObject {
       ++reports;
     }
     auto* dialog = static_cast<QWidget*>(watched);
-    QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Enter); });
+    const bool details =
+        report != nullptr && reports % 10 == 0 && report->DetailsButton()->isVisible();
+    if (details) ++with_details;
+    QTimer::singleShot(0, dialog, [dialog, report, details] {
+      if (details) {
+        report->DetailsButton()->click();
+        QApplication::processEvents();  // laid out and painted as the box shows them
+      }
+      QTest::keyClick(dialog, Qt::Key_Enter);
+    });
     return false;
   }
 };
@@ -146,8 +157,8 @@ int main(int argc, char** argv) {
   const qsizetype windows = QApplication::topLevelWidgets().size();
   const qsizetype controls = Form1->findChildren<QObject*>().size();
   const int files = OpenFiles();
-  std::printf("boxes: %ld reports, %ld \"2\", %ld error boxes\n", closer.reports, closer.unbounded,
-              closer.errors);
+  std::printf("boxes: %ld reports (%ld with the details opened), %ld \"2\", %ld error boxes\n",
+              closer.reports, closer.with_details, closer.unbounded, closer.errors);
   std::printf(
       "after %ld runs: VmRSS %+ld kB since run %ld; top-level windows %lld (then %lld); "
       "controls %lld (then %lld); open files %d (then %d)\n",
@@ -157,6 +168,7 @@ int main(int argc, char** argv) {
 
   // Every run ends in exactly one report or one error box.
   bool sound = closer.reports + closer.errors == runs;
+  sound = sound && closer.with_details > 0;
   sound = sound && windows == settled_windows && controls == settled_controls;
   sound = sound && files == settled_files;
 #ifdef __SANITIZE_ADDRESS__
