@@ -8,14 +8,19 @@ singular or infeasible, and the exact stage pivots on its own), ten products wit
 of random digits, the longest single figure the conversion accepts, long figures with exponents,
 equal-ratio grids with long coprime figures, and ten products equal as doubles whose figures
 carry about 20 zeros, 30 digits that steer the float run's path and filler to 1 MiB (several
-seeds). With --sweep N, N more inputs crafted at random from those traits follow.
+seeds); realistic ten-product grids whose profits carry long random tails, on the seeds whose
+search needs the most nodes; planes whose view lies beyond the doubles; and bands of a million
+columns of product 1 along the diagonal, of short and of long figures, where counting the
+whole-unit plans costs most. With --sweep N, N more inputs crafted at random from those traits
+follow. With --picture each input also runs with --plot (SVG), and the time it adds to the same
+options without it is what the limit bounds.
 
 Each run's peak memory is its ru_maxrss, as GNU time (package time) reports it. With
 --same-as OLD_CLI each input also goes to the older build, and any difference in what the two
 write (standard output and error, and the exit status) is listed.
 
 Usage: scripts/measure/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
-       [--memory-limit MB] [--sweep N] [--same-as OLD_CLI]
+       [--memory-limit MB] [--sweep N] [--same-as OLD_CLI] [--picture]
 Exits 1 when an input takes longer than the limit or more memory, or is answered differently.
 """
 import argparse
@@ -96,6 +101,28 @@ def crafted(rng):
     return text if len(text.encode()) <= BOUND else grid_text([["1", "1", "1", "1"]])
 
 
+ROUND = ["10", "20", "25", "50", "75", "100", "150", "300", "0", "0"]
+
+
+def long_profits(seed, size):
+    """A realistic ten-product grid whose profits carry `size` random decimals."""
+    rng, tails = random.Random(seed), random.Random(seed * 7919)
+    cells = [[str(rng.randint(1, 99)), rng.choice(ROUND), rng.choice(ROUND), rng.choice(ROUND)]
+             for _ in range(10)]
+    for product in cells:
+        product[0] += "," + digits(tails, size)
+    return grid_text(cells)
+
+
+def band(size):
+    """Two products along the diagonal: stamping and finishing figures of +-0,000707 and `size`
+    more digits, in opposite signs, so that the plans that fit form a band a thousandth wide,
+    and a line of a million for product 1."""
+    rng = random.Random(7)
+    a, b = "0,000707" + digits(rng, size), "0,000707" + digits(rng, size)
+    return grid_text([["1", a, "-" + a, "1000000"], ["1", "-" + b, b, "0"]])
+
+
 def families(rng):
     def tails(size, n=10, base="100", profit_tail=False):
         def figure(k):
@@ -134,6 +161,17 @@ def families(rng):
             [[str(p), exact_quotient(r, p), "0", "0"] for p in profits])
     for seed in (1, 2, 3):
         yield "steered tails equal as doubles, seed %d" % seed, steered(random.Random(seed))
+    # The seeds of 5 000 whose search needs the most nodes with 20-digit tails.
+    for seed in (4790, 681):
+        for size in (10000, 32000):
+            yield "long profits, hard search, seed %d, %d digits" % (seed, size), long_profits(seed, size)
+    for size in (20, 3100):
+        yield "a band of a million columns, %d-digit figures" % size, band(size)
+    yield "plane beyond the largest double", grid_text([["0", "0", "0", "1,7e308"], ["1", "50", "0", "10"]])
+    yield "plane crossing near the largest double", grid_text(
+        [["1", "50", "100", "10"], ["1", "-50", "-100," + "0" * 304 + "1", "10"]])
+    yield "plane crossing below the smallest double", grid_text(
+        [["1", "50", "0", "50," + "0" * 339 + "1"], ["-1", "-1", "0", "0"]])
     yield "equal ratios, knapsack", grid_text(
         [[str(p), str(p * 1000 // 64), "0", "0"] for p in (2, 4, 8, 10, 16, 20, 32, 40, 50, 64)])
 
@@ -166,6 +204,7 @@ def main():
     parser.add_argument("--memory-limit", type=float, default=200.0)
     parser.add_argument("--sweep", type=int, default=0)
     parser.add_argument("--same-as")
+    parser.add_argument("--picture", action="store_true")
     args = parser.parse_args()
     rng = random.Random(20261216)
     sweep_rng = random.Random(20261227)
@@ -173,8 +212,15 @@ def main():
                              (("crafted %d" % k, crafted(sweep_rng)) for k in range(args.sweep)))
     slowest, largest, sweep_slowest = (0.0, ""), (0, ""), (0.0, "")
     differing = []
+    picture = tempfile.NamedTemporaryFile(suffix=".svg")
     for name, text in inputs:
         seconds, status, kib, first, output = run(args.cli, args.options.split(), text)
+        if args.picture:
+            plain = seconds
+            seconds, status, kib, first, output = run(
+                args.cli, args.options.split() + ["--plot", picture.name], text)
+            seconds = max(seconds - plain, 0.0)
+            first = "picture adds to %.3f s: %s" % (plain, first)
         print("%7.3f s  %7.1f MB  exit %d  %7d bytes  %s: %s" % (
             seconds, kib / 1024, status, len(text.encode()), name, first))
         if args.same_as:
