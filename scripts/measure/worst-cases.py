@@ -13,14 +13,16 @@ search needs the most nodes; planes whose view lies beyond the doubles; and band
 columns of product 1 along the diagonal, of short and of long figures, where counting the
 whole-unit plans costs most. With --sweep N, N more inputs crafted at random from those traits
 follow. With --picture each input also runs with --plot (SVG), and the time it adds to the same
-options without it is what the limit bounds.
+options without it is what the limit bounds. With --window TOOL each input is typed into the
+window instead (TOOL is build/tools/prodplan-press-latency, on Qt's offscreen platform), and the
+time from the press to the report box is what the limit bounds.
 
 Each run's peak memory is its ru_maxrss, as GNU time (package time) reports it. With
 --same-as OLD_CLI each input also goes to the older build, and any difference in what the two
 write (standard output and error, and the exit status) is listed.
 
 Usage: scripts/measure/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
-       [--memory-limit MB] [--sweep N] [--same-as OLD_CLI] [--picture]
+       [--memory-limit MB] [--sweep N] [--same-as OLD_CLI] [--picture] [--window TOOL]
 Exits 1 when an input takes longer than the limit or more memory, or is answered differently.
 """
 import argparse
@@ -196,6 +198,18 @@ def run(cli, options, text):
     return seconds, status, kib, first[0][:60] if first else "", output
 
 
+def press(tool, text):
+    """The window's press-to-box time, as press(): (seconds, status, peak KiB, first line, output)."""
+    with tempfile.NamedTemporaryFile(mode="r") as peak:
+        done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak.name, tool,
+                               "--decimal-separator=,"], input=text.encode(), capture_output=True,
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        kib = int(peak.read().split()[-1])
+    lines = done.stdout.decode(errors="replace").splitlines()
+    seconds = float(lines[0].split()[0]) if lines else float("inf")
+    return seconds, done.returncode, kib, lines[1][:60] if len(lines) > 1 else "", done.stdout
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
@@ -205,6 +219,7 @@ def main():
     parser.add_argument("--sweep", type=int, default=0)
     parser.add_argument("--same-as")
     parser.add_argument("--picture", action="store_true")
+    parser.add_argument("--window")
     args = parser.parse_args()
     rng = random.Random(20261216)
     sweep_rng = random.Random(20261227)
@@ -215,7 +230,9 @@ def main():
     picture = tempfile.NamedTemporaryFile(suffix=".svg")
     for name, text in inputs:
         seconds, status, kib, first, output = run(args.cli, args.options.split(), text)
-        if args.picture:
+        if args.window:
+            seconds, status, kib, first, output = press(args.window, text)
+        elif args.picture:
             plain = seconds
             seconds, status, kib, first, output = run(
                 args.cli, args.options.split() + ["--plot", picture.name], text)

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// Times the window from the grid's button being pressed to the report box being shown, details
+// and picture built as the box builds them, for a grid read from standard input in the console
+// front end's layout (N + 3 lines of N tab-separated cells). Each cell's text is set as typed,
+// so the window's own limits apply. Prints the seconds, then the first line of what was shown.
+// Usage: prodplan-press-latency [--decimal-separator=C] < GRID; on Qt's offscreen platform or any
+// display. The separator is the locale's unless given.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qt/application.h"
+#include "qt/report_box.h"
+#include "runtime/decimal_separator.h"
+#include "window/Unit1.h"
+
+namespace {
+
+// Stops the clock when the first box is shown and closes every box.
+class FirstBox : public QObject {
+ public:
+  explicit FirstBox(QElapsedTimer& clock) : clock_(clock) {}
+  qint64 elapsed_ns = -1;
+  QString text;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    auto* report = qobject_cast<ReportBox*>(watched);
+    if (box == nullptr && report == nullptr) return false;
+    if (elapsed_ns < 0) {
+      elapsed_ns = clock_.nsecsElapsed();
+      text = box != nullptr ? box->text() : report->Text();
+    }
+    auto* dialog = static_cast<QWidget*>(watched);
+    QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Enter); });
+    return false;
+  }
+
+ private:
+  QElapsedTimer& clock_;
+};
+
+std::vector<std::vector<std::string>> ReadGrid() {
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells;
+    std::stringstream split(line);
+    std::string cell;
+    while (std::getline(split, cell, '\t')) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::vector<std::string>> rows = ReadGrid();
+  const int products = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+  if (products < 1 || products > 10 || static_cast<int>(rows.size()) != products + 3) {
+    std::fprintf(stderr, "usage: %s [--decimal-separator=C] < GRID (N + 3 lines of N cells)\n",
+                 argv[0]);
+    return 2;
+  }
+  TApplication application;
+  Application->Initialize(argc, argv);
+  const std::string option = argc > 1 ? argv[1] : "";
+  if (option.rfind("--decimal-separator=", 0) == 0 && option.size() == 21) {
+    platform::SetDecimalSeparator(option.back());
+  }
+  Application->CreateForm(Form1);
+  Form1->show();
+  Form1->Edit1->SetText(std::to_string(products));
+  Form1->Button1->click();
+  for (int j = 1; j <= products + 3; ++j) {
+    for (int i = 1; i <= products; ++i) {
+      if (j <= 3 || j == 3 + i) CellEdits[i][j]->SetText(rows[j - 1][i - 1]);
+    }
+  }
+  QElapsedTimer clock;
+  FirstBox first(clock);
+  qApp->installEventFilter(&first);
+  clock.start();
+  Form1->Button1->click();
+  QApplication::processEvents();
+  std::printf("%.3f s\n%s\n", static_cast<double>(first.elapsed_ns) / 1e9,
+              first.text.section(QLatin1Char('\n'), 0, 0).toStdString().c_str());
+  Application->Finalize();
+  return first.elapsed_ns < 0 ? 1 : 0;
+}
