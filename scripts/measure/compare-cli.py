@@ -15,8 +15,15 @@ budget: in --explain and --format=json, an output that differs where either side
 at its limit is counted apart, as a search that now stops, no longer stops, or stops after another
 count of nodes, and each such grid is listed with both counts of nodes (JSON only).
 
+With --shadow-rates, the newer build may give each shop its rates just above and just below
+100 % of capacity: an --explain output whose only differences lie in the shops' table and the
+legend below it, and a --format=json output whose only differences are the shadow_price_up and
+shadow_price_down lines, are counted apart as "shadow rates". With --beyond-int64, an output
+where the newer build's search stopped at quantities beyond 2^63 - 1 and the older one's at its
+work limit is counted apart as "search beyond 64 bits".
+
 Usage: scripts/measure/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J]
-       [--all-modes-every N] [--search-changed]
+       [--all-modes-every N] [--search-changed] [--shadow-rates] [--beyond-int64]
 """
 import argparse
 import collections
@@ -138,6 +145,34 @@ def search_verdict(name, a, b):
             (True, True): "search stops elsewhere"}[stopped(a), stopped(b)]
 
 
+RATE_KEYS = (b'"shadow_price_up":', b'"shadow_price_down":')
+
+
+def without_rates(name, side):
+    """The output with what --shadow-rates lets differ left out."""
+    lines = side[1].split(b"\n")
+    if name == "--format=json":
+        lines = [line for line in lines if not line.strip().startswith(RATE_KEYS)]
+    elif name == "--explain":
+        kept, skipping = [], False
+        for line in lines:
+            if line.startswith("Цех ".encode()):
+                skipping = True
+            elif skipping and line.startswith("Пределы —".encode()):
+                skipping = "last"
+            elif skipping == "last" and line == b"":
+                skipping = False
+            if not skipping:
+                kept.append(line)
+        lines = kept
+    return (side[0], b"\n".join(lines), side[2], side[3])
+
+
+def beyond_int64(a, b):
+    """The newer build's search stopped beyond 64 bits where the older one's stopped at its limit."""
+    return stopped(a) and (b'"beyond_int64"' in b[1] or "не рассматривались".encode() in b[1])
+
+
 def nodes(side):
     """The search's count of nodes in a --format=json output, or '-'."""
     try:
@@ -147,7 +182,7 @@ def nodes(side):
 
 
 def compare(job):
-    index, kind, text, old, new, folder, search_changed, all_modes_every = job
+    index, kind, text, old, new, folder, search_changed, all_modes_every, rates, beyond = job
     grid_file = os.path.join(folder, "grid-%d.tsv" % index)
     with open(grid_file, "w") as f:
         f.write(text)
@@ -163,6 +198,10 @@ def compare(job):
         verdict = search_verdict(name, a, b) if search_changed and "timeout" not in (a[0], b[0]) else None
         if a == ("timeout",) or b == ("timeout",):
             outcome.append((name, "timeout"))
+        elif beyond and a != b and beyond_int64(a, b):
+            outcome.append((name, "search beyond 64 bits"))
+        elif rates and a != b and without_rates(name, a) == without_rates(name, b):
+            outcome.append((name, "shadow rates"))
         elif verdict is not None:
             outcome.append((name, verdict, nodes(a), nodes(b)))
         elif a != b:
@@ -185,6 +224,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--search-changed", action="store_true")
     parser.add_argument("--all-modes-every", type=int, default=4)
+    parser.add_argument("--shadow-rates", action="store_true")
+    parser.add_argument("--beyond-int64", action="store_true")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     makers = [("realistic", realistic), ("messy", messy), ("constructed", constructed)]
@@ -197,7 +238,7 @@ def main():
                 kind, make = makers[index % 3]
                 products = make(rng, rng.randint(1, 10))[:10] or realistic(rng, 1)
                 yield (index, kind, grid_text(products), args.old, args.new, folder, args.search_changed,
-                       args.all_modes_every)
+                       args.all_modes_every, args.shadow_rates, args.beyond_int64)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             for index, kind, text, outcome in pool.map(compare, jobs(), chunksize=16):
                 counts[kind, "grids"] += 1
