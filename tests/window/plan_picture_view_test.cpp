@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollArea>
+#include <string>
+#include <vector>
 
 #include "certified/solve_run.h"
 #include "planner/plan_explanation.h"
@@ -15,14 +18,18 @@
 
 namespace {
 
-planner::PlanPicture TwoProductPicture() {
+planner::PlanPicture PictureOf(const std::vector<testing_support::ProductTexts>& products) {
   platform::SetDecimalSeparator('.');
-  testing_support::TextGrid grid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+  testing_support::TextGrid grid(products);
   testing_support::RecordedMessages messages;
   const certified::SolveRunResult run = certified::SolveRun(grid, messages);
   const exact::ExactProblem problem = run.plan.Problem();
   const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
   return planner::BuildPlanPicture(problem, run.plan.exact, e, '.');
+}
+
+planner::PlanPicture TwoProductPicture() {
+  return PictureOf({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
 }
 
 // The widget painted into an image at its screen's scale, and a reader of its pixels in the
@@ -73,6 +80,31 @@ TEST(PlanPictureView, ItsDescriptionStatesTheFactsInWords) {
   EXPECT_TRUE(description.contains(QStringLiteral("ограничивает план")));
   EXPECT_TRUE(description.contains(QStringLiteral("(18.75; 12.50)"))) << description.toStdString();
   EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
+}
+
+// Planes whose view lies beyond the doubles: the report box's scroll area measures and paints
+// them as it does any picture, and the sentence stands where the plane would.
+TEST(PlanPictureView, APlaneBeyondTheDoublesIsMeasuredAndPaintedWithItsSentence) {
+  const std::string long_tail = "-100." + std::string(304, '0') + "1";
+  const std::string tiny_tail = "50." + std::string(339, '0') + "1";
+  const std::vector<std::vector<testing_support::ProductTexts>> grids = {
+      {{"0", "0", "0", "1.7e308"}, {"1", "50", "0", "10"}},
+      {{"1", "50", "100", "10"}, {"1", "-50", long_tail, "10"}},
+      {{"1", "50", "0", tiny_tail}, {"-1", "-1", "0", "0"}}};
+  for (const auto& grid : grids) {
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* view = new PlanPictureView(PictureOf(grid));
+    area.setWidget(view);
+    area.resize(720, 400);
+    area.show();
+    QApplication::processEvents();
+    EXPECT_GT(view->heightForWidth(700), 0);
+    EXPECT_FALSE(Paint(*view).image.isNull());
+    EXPECT_TRUE(
+        view->accessibleDescription().contains(QString::fromUtf8(planner::kPlaneNotDrawable)))
+        << view->accessibleDescription().toStdString();
+  }
 }
 
 }  // namespace
