@@ -134,6 +134,13 @@ int Solve(const CliOptions& options) {
                        ": файл рисунка совпадает с входным файлом\n");
     return kExitBadInput;
   }
+  if (options.plot && options.write_lp && *options.plot != "-" && *options.write_lp != "-" &&
+      SameTarget(*options.plot, *options.write_lp)) {
+    WriteStandardError(std::string(kProgram) + "--plot " + TerminalSafe(*options.plot) +
+                       " и --write-lp " + TerminalSafe(*options.write_lp) +
+                       " называют один файл: рисунок записался бы поверх задачи LP\n" + kUsage);
+    return kExitBadInput;
+  }
   GridInput grid;
   try {
     grid = ReadGrid(options.input);

@@ -64,13 +64,62 @@ int FollowLinks(std::string& path) {
   }
 }
 
-// Writes text over what the file at path holds: truncated, then written.
-int WriteInPlace(const std::string& path, std::string_view text, bool truncate) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | (truncate ? O_TRUNC : 0));
+// Writes text into a file that is not a regular one (a device, a FIFO).
+int WriteInPlace(const std::string& path, std::string_view text) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return errno;
   const int error = WriteAll(fd, text);
   if (close(fd) != 0 && error == 0) return errno;
   return error;
+}
+
+// The most of an old file that a write in place keeps aside to put back on failure.
+constexpr std::size_t kMostKept = std::size_t{64} << 20;
+
+int WriteAllAt(int fd, std::string_view text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// Writes text over a regular file where it stands, its old content kept until the new one is
+// written whole and put back where writing fails, so that the file is never left cut short. An
+// old file that cannot be read, or is too long to keep, is refused and left as it was.
+std::string OverwriteKeeping(const std::string& path, std::string_view text) {
+  const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    return errno == EACCES ? "файл не читается, и его нельзя сохранить на случай сбоя записи"
+                           : Reason(errno);
+  }
+  std::string old;
+  struct stat info {};
+  int error = fstat(fd, &info) != 0 ? errno : 0;
+  if (error == 0 && static_cast<std::size_t>(info.st_size) > kMostKept) {
+    close(fd);
+    return "файл длиннее 64 МиБ, и его нельзя сохранить на случай сбоя записи";
+  }
+  for (char piece[65536]; error == 0;) {
+    const ssize_t n = read(fd, piece, sizeof piece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    old.append(piece, static_cast<std::size_t>(n));
+  }
+  if (error == 0) error = WriteAllAt(fd, text);
+  if (error == 0 && text.size() < old.size() && ftruncate(fd, static_cast<off_t>(text.size())) != 0)
+    error = errno;
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error != 0) {
+    // What was written of the new text lies over the old one's first bytes: they go back.
+    WriteAllAt(fd, old);
+    if (ftruncate(fd, static_cast<off_t>(old.size())) == 0) fsync(fd);
+  }
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? "" : Reason(error);
 }
 
 // A temporary file beside the target, named apart from it, so that a target name of the longest
@@ -91,7 +140,7 @@ std::string ReplaceFile(const std::string& given, std::string_view text) {
   struct stat target {};
   const bool exists = stat(path.c_str(), &target) == 0;
   if (exists && !S_ISREG(target.st_mode)) {
-    const int error = WriteInPlace(path, text, false);
+    const int error = WriteInPlace(path, text);
     return error == 0 ? "" : Reason(error);
   }
   if (exists && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
@@ -104,8 +153,7 @@ std::string ReplaceFile(const std::string& given, std::string_view text) {
     // Not ours to give away: the file keeps its owner only when written where it stands.
     close(fd);
     unlink(temporary.c_str());
-    error = WriteInPlace(path, text, true);
-    return error == 0 ? "" : Reason(error);
+    return OverwriteKeeping(path, text);
   }
   // After fchown, which clears the set-user-ID and set-group-ID bits.
   if (fchmod(fd, exists ? (target.st_mode & 07777) : NewFileMode()) != 0) error = errno;
@@ -118,6 +166,26 @@ std::string ReplaceFile(const std::string& given, std::string_view text) {
     return Reason(error);
   }
   return "";
+}
+
+bool SameTarget(const std::string& a, const std::string& b) {
+  std::string first = a, second = b;
+  // A path the walk cannot follow is left to the write, which says why.
+  if (FollowLinks(first) != 0 || FollowLinks(second) != 0) return false;
+  struct stat x {
+  }, y{};
+  const bool first_exists = stat(first.c_str(), &x) == 0;
+  const bool second_exists = stat(second.c_str(), &y) == 0;
+  if (first_exists != second_exists) return false;
+  if (first_exists) return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+  // Neither is there yet: the same name in the same folder.
+  const auto name = [](const std::string& path) { return path.substr(FolderOf(path).size()); };
+  const auto folder = [](const std::string& path) {
+    const std::string f = FolderOf(path);
+    return f.empty() ? std::string(".") : f;
+  };
+  return name(first) == name(second) && stat(folder(first).c_str(), &x) == 0 &&
+         stat(folder(second).c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

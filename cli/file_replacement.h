@@ -16,11 +16,17 @@ namespace cli {
 //   file in the final target's folder, takes the old file's owner, group and permissions, is
 //   flushed to the disk and renamed over the target, so that on any failure the old file stays
 //   as it was and no temporary file is left.
-// - Where the old owner or group cannot be kept, the file is written in place instead, as the
-//   shell's > would: it keeps its owner, and a failure can leave it cut short. So is a target
-//   that is not a regular file (/dev/null, a FIFO).
+// - Where the old owner or group cannot be kept, the file is written in place instead: it keeps
+//   its owner, and its old content is kept aside until the new one is written whole and put back
+//   where writing fails. An old file that cannot be read or is longer than 64 MiB is refused
+//   then, with a reason that says so. A target that is not a regular file (/dev/null, a FIFO) is
+//   written in place too.
 // Returns the system's reason on failure, empty on success.
 std::string ReplaceFile(const std::string& path, std::string_view text);
+
+// True when both paths lead to the same file once their links are followed, whether or not it
+// exists yet: the same device and inode, or the same name in the same folder.
+bool SameTarget(const std::string& a, const std::string& b);
 
 // True when both paths name the same regular file (the same device and inode); the empty path
 // stands for standard input.
