@@ -26,25 +26,40 @@ class GridShapeError : public std::runtime_error {
 
 // Reads a grid piece by piece and refuses it as soon as its shape is known to be wrong: an
 // eleventh cell on the first line, a cell too many on a later one, or a non-empty line after
-// line N + 3. N is the number of cells on the first line. A UTF-8 byte order mark at the start,
-// a CR before each line feed, the last line feed and empty lines at the very end are optional.
+// line N + 3. N is the number of cells on the first line. A line ends with LF, CR LF or CR alone
+// (as old spreadsheets write it); the last line end and empty lines at the very end are
+// optional. The text is UTF-8, with or without a byte order mark, or UTF-16 (little or big
+// endian) after its byte order mark, as a spreadsheet's "Unicode text"; any other encoding is
+// refused with a message that names it as far as it can be told (UTF-32, UTF-16 without a byte
+// order mark, a single-byte code page such as Windows-1251).
 class GridReader {
  public:
   void Feed(std::string_view data);
   GridInput Finish();
 
  private:
+  enum class Encoding { kUnknown, kUtf8, kUtf16Little, kUtf16Big };
+  void Decide(bool at_end);
+  void AddByte(unsigned char byte);
+  void AddUtf16Unit(char16_t unit);
+  void AddUtf8(char32_t code_point);
   void AddCharacter(char c);
+  void AddToLine(char c);
   void EndLine();
   void StartCell();
+  [[noreturn]] void NotUtf8(unsigned char byte) const;
   std::size_t LineNumber() const { return grid_.rows.size() + trailing_empty_lines_ + 1; }
 
   GridInput grid_;
   std::vector<std::string> line_;  // the cells of the line being read
   bool line_started_ = false;
+  bool after_carriage_return_ = false;    // a CR ended a line; an LF right after it is its part
   std::size_t trailing_empty_lines_ = 0;  // empty lines after the grid's last one
-  std::size_t bytes_seen_ = 0;
-  std::string bom_;  // the first bytes, while they may be a byte order mark
+  Encoding encoding_ = Encoding::kUnknown;
+  std::string head_;             // the first bytes, while they may be a byte order mark
+  std::string pending_;          // bytes of a character not yet whole
+  char16_t high_surrogate_ = 0;  // the first half of a UTF-16 surrogate pair
+  int utf8_continuations_ = 0;   // UTF-8 continuation bytes still to come
 };
 
 // Reads a whole grid at once.
