@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -53,6 +54,8 @@ struct Spawn {
   Output output = Output::kFile;
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
   long address_space_kib = -1;  // where set, the program runs under ulimit -v with this many KiB
+  long file_size_blocks = -1;   // where set, under ulimit -f with this many 512-byte blocks
+  bool as_nobody = false;       // run as the user nobody (the tests must run as root)
 };
 
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& additions) {
@@ -108,11 +111,16 @@ CliResult RunCli(const Spawn& spawn) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> argv_text = CliCommand();
   argv_text.insert(argv_text.end(), spawn.arguments.begin(), spawn.arguments.end());
-  if (spawn.address_space_kib >= 0) {
-    argv_text.insert(
-        argv_text.begin(),
-        {"/bin/sh", "-c", "ulimit -v " + std::to_string(spawn.address_space_kib) + "; exec \"$@\"",
-         "sh"});
+  std::string limits;
+  if (spawn.address_space_kib >= 0)
+    limits += "ulimit -v " + std::to_string(spawn.address_space_kib) + "; ";
+  if (spawn.file_size_blocks >= 0)
+    limits += "ulimit -f " + std::to_string(spawn.file_size_blocks) + "; ";
+  if (!limits.empty())
+    argv_text.insert(argv_text.begin(), {"/bin/sh", "-c", limits + "exec \"$@\"", "sh"});
+  if (spawn.as_nobody) {
+    argv_text.insert(argv_text.begin(),
+                     {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
   }
   std::vector<std::string> env_text = EnvironmentWith(spawn.environment);
   // With the reader gone, SIGPIPE is ignored (the child inherits that), so writes fail instead.
@@ -336,6 +344,15 @@ TEST(Cli, VersionComesFromTheBuild) {
   EXPECT_EQ(r.out, std::string("prodplan-cli ") + PRODPLAN_VERSION + "\n");
 }
 
+// An ASCII text in UTF-16 after its byte order mark.
+std::string Utf16(std::string_view ascii, bool big_endian) {
+  std::string text = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : ascii) {
+    text += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+  }
+  return text;
+}
+
 struct QuirkCase {
   const char* name;
   std::string input{};
@@ -359,8 +376,31 @@ INSTANTIATE_TEST_SUITE_P(
                               "\xEF\xBB\xBF"
                               "3\n50\n0\n20\n"},
                     QuirkCase{"TrailingEmptyLines", "3\n50\n0\n20\n\n\n"},
-                    QuirkCase{"TrailingEmptyCrLfLines", "3\r\n50\r\n0\r\n20\r\n\r\n"}),
+                    QuirkCase{"TrailingEmptyCrLfLines", "3\r\n50\r\n0\r\n20\r\n\r\n"},
+                    // Line ends as old spreadsheets write them, and a spreadsheet's "Unicode text".
+                    QuirkCase{"CarriageReturnsAlone", "3\r50\r0\r20\r\r"},
+                    QuirkCase{"Utf16LittleEndian", Utf16("3\r\n50\n0\n20\n", false)},
+                    QuirkCase{"Utf16BigEndian", Utf16("3\r50\r0\r20\r", true)}),
     [](const testing::TestParamInfo<QuirkCase>& info) { return info.param.name; });
+
+// A file in any other encoding is refused by name, as far as its bytes tell it.
+TEST(Cli, OtherEncodingsAreRefusedWithTheirName) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string("\xFF\xFE\0\0"
+                   "3\0\0\0\n\0\0\0",
+                   12),
+       "строка 1: ввод в кодировке UTF-32"},
+      {std::string("3\0\n\0", 4),
+       "строка 1: ввод не в кодировке UTF-8 (байт 0: похоже на UTF-16 без"},
+      {"3\n\xCF\xF0\xE8\xE1\xFB\xEB\xFC\n",
+       "строка 2: ввод не в кодировке UTF-8 (байт 0xF0: похоже на однобайтовую кодировку, например "
+       "Windows-1251)"}};
+  for (const auto& [input, message] : cases) {
+    const CliResult r = RunCli({}, input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, testing::StartsWith("prodplan-cli: " + message)) << r.err;
+  }
+}
 
 TEST(Cli, RefusesAShapeErrorWithoutReadingTheRest) {
   // What "yes" writes: one product, and a fifth line where none may stand.
@@ -444,7 +484,8 @@ TEST_P(CliCellText, TheMessageQuotesTheCellSafelyForATerminal) {
 INSTANTIATE_TEST_SUITE_P(
     CellTexts, CliCellText,
     testing::Values(CellTextCase{"EscapeSequence", "5\x1b[2J\x07", "5\\x1B[2J\\x07"},
-                    CellTextCase{"CarriageReturnInside", "1\r2", "1\\x0D2"},
+                    // A carriage return ends a line, as old spreadsheets write them.
+                    CellTextCase{"VerticalTabInside", "1\v2", "1\\x0B2"},
                     CellTextCase{"Backslash", "1\\2", "1\\\\2"},
                     // Invisible format characters: a second byte order mark, the bidirectional
                     // override and isolate, a zero-width joiner, a soft hyphen, a tag character.
@@ -517,7 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1\xE2\x80\x92"
                                  "5"},
                     CellTextCase{"EmDashKept", "\xE2\x80\x94", "\xE2\x80\x94"},
-                    CellTextCase{"InvalidUtf8AndC1", "\xff\xc2\x9b", "\\xFF\\xC2\\x9B"},
+                    // Bytes that are not UTF-8 are refused with the input's encoding.
+                    CellTextCase{"C1Control", "\xc2\x9b", "\\xC2\\x9B"},
                     CellTextCase{"CyrillicKept", "пять", "пять"},
                     CellTextCase{"ShortenedAfter60Characters",
                                  std::string(59, '9') + "ЖЖЖ" + std::string(5000, '9'),
@@ -776,6 +818,42 @@ TEST(CliWriteLp, RefusesToWriteOverTheInput) {
   EXPECT_EQ(ReadFile(grid), kTwoProducts);
 }
 
+// Another user's file that is open to writing keeps its owner and group: it is written where it
+// stands, and a write that fails puts the old text back. The file-size limit of 512 bytes lets
+// the report and the message through but not the eight products' LP file, whose first 512 bytes
+// are written over the old text before the write fails.
+TEST(CliWriteLp, AWriteInPlaceThatFailsLeavesTheOldText) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to write as another user";
+  ScratchFolder folder;
+  std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+  const std::filesystem::path lp = folder.path / "plan.lp";
+  const std::string old_text = "\\ an old programme, kept\n";
+  std::ofstream(lp) << old_text;
+  // Owned by nobody, in a group nobody is not in: the group cannot be kept by a new file.
+  ASSERT_EQ(chown(lp.c_str(), 65534, 0), 0);
+  std::filesystem::permissions(lp, std::filesystem::perms::owner_read |
+                                       std::filesystem::perms::owner_write |
+                                       std::filesystem::perms::group_read);
+  const CliResult full = RunCli(Spawn{.arguments = {"--write-lp", lp.string()},
+                                      .input = kResiduePivot,
+                                      .file_size_blocks = 1,
+                                      .as_nobody = true});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "prodplan-cli: " + lp.string() + ": File too large\n");
+  EXPECT_EQ(ReadFile(lp), old_text);
+  EXPECT_THAT(folder.Names(), testing::ElementsAre("plan.lp"));
+
+  const CliResult written = RunCli(
+      Spawn{.arguments = {"--write-lp", lp.string()}, .input = kTwoProducts, .as_nobody = true});
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_THAT(ReadFile(lp), testing::StartsWith("\\ prodplan: 2 products"));
+  struct stat info {};
+  ASSERT_EQ(stat(lp.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 0u);
+  EXPECT_THAT(folder.Names(), testing::ElementsAre("plan.lp"));
+}
+
 TEST(CliWriteLp, DashIsStandardOutputAndOtherFilesAreWrittenInPlace) {
   const CliResult dash = RunCli({"--write-lp", "-"}, kTwoProducts);
   EXPECT_EQ(dash.status, 0) << dash.err;
@@ -1024,6 +1102,30 @@ INSTANTIATE_TEST_SUITE_P(
                                EXPECT_GT(word(20), 200u);
                              }}),
     [](const testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
+
+// The picture and the LP file named as one file, through a second path or a link, even before it
+// exists: a usage error, and nothing is written.
+TEST(CliPlot, ThePictureAndTheLpFileCannotBeOneFile) {
+  if (!PRODPLAN_PLOTS) GTEST_SKIP() << "built without cairo";
+  ScratchFolder folder;
+  const std::string plan = (folder.path / "plan.svg").string();
+  const std::filesystem::path link = folder.path / "link.lp";
+  std::filesystem::create_symlink("plan.svg", link);
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {plan, plan}, {plan, (folder.path / "." / "plan.svg").string()}, {plan, link.string()}};
+  for (const auto& [picture, lp] : pairs) {
+    const CliResult r = RunCli({"--plot", picture, "--write-lp", lp}, kTwoProducts);
+    EXPECT_EQ(r.status, 2) << lp;
+    EXPECT_THAT(r.err, testing::StartsWith("prodplan-cli: --plot " + picture + " и --write-lp " +
+                                           lp + " называют один файл"));
+    EXPECT_THAT(r.err, testing::HasSubstr("Использование:"));
+    EXPECT_FALSE(std::filesystem::exists(plan));
+  }
+  // Two files are two files.
+  EXPECT_EQ(RunCli({"--plot", plan, "--write-lp", (folder.path / "plan.lp").string()}, kTwoProducts)
+                .status,
+            0);
+}
 
 TEST(CliPlot, StandardOutputInputFileAndNamesAreCheckedAsForTheLpFile) {
   if (!PRODPLAN_PLOTS) GTEST_SKIP() << "built without cairo";
