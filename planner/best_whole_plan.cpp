@@ -109,12 +109,13 @@ class WholePlanFinder {
       // The profit row's slack joins a regular basis: still regular.
       if (!tie.Load(tie_start)) throw std::logic_error("the tie-break's basis is singular");
       T quantity = T(best[i]);
-      const std::vector<std::int64_t> found = best;
-      const auto end = BranchAndBound<T>(tie, T(1), result_.nodes).Run(best, quantity);
+      // A quantity beyond 64 bits at the best profit is the answer for that product: it keeps
+      // the value the profit search found.
+      const auto end = BranchAndBound<T>(tie, T(1), result_.nodes, BranchAndBound<T>::Beyond::kStop)
+                           .Run(best, quantity);
       if (end == BranchAndBound<T>::End::kUnbounded) {
         result_.unbounded_products.push_back(i + 1);
       } else if (end == BranchAndBound<T>::End::kBeyondInt64) {
-        best = found;  // it keeps the value the profit search found
         result_.beyond_int64_products.push_back(i + 1);
       } else if (end == BranchAndBound<T>::End::kBudgetSpent) {
         result_.plan = best;

@@ -13,8 +13,8 @@ using exact::BoundedLp;
 using exact::Fraction;
 
 template <class T>
-BranchAndBound<T>::BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes)
-    : lp_(lp), granularity_(std::move(granularity)), nodes_(nodes) {
+BranchAndBound<T>::BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes, Beyond beyond)
+    : lp_(lp), granularity_(std::move(granularity)), nodes_(nodes), beyond_(beyond) {
   if (lp_.bound_scale != T(1)) throw std::invalid_argument("branch and bound needs whole bounds");
 }
 
@@ -88,16 +88,17 @@ bool BranchAndBound<T>::Fits(const std::vector<T>& x) const {
 }
 
 template <class T>
-void BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
+bool BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
   const int n = lp_.products;
   const T most = T(std::numeric_limits<std::int64_t>::max());
+  const bool cut = beyond_ == Beyond::kCut;
   std::vector<T> x(n);
   for (int j = 0; j < n; ++j) {
     const Fraction<T> v = lp_.Value(j);
     x[j] = exact::FloorDiv(v.num, v.den);
-    if (x[j] > most) return;
+    if (x[j] > most && cut) return true;
   }
-  if (!Fits(x)) return;
+  if (!Fits(x)) return true;
   // Fill up, the products that earn most first, each as far as every row and its bound allow.
   std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 0);
@@ -114,17 +115,21 @@ void BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
       room = limited ? std::min(room, fits) : fits;
       limited = true;
     }
-    // A quantity stops at 2^63 - 1, and the filling goes on with the next product.
-    room = limited ? std::min(room, T(most - x[j])) : T(most - x[j]);
+    if (!limited) continue;
+    // Cutting, a quantity stops at 2^63 - 1 and the filling goes on with the next product.
+    if (cut) room = std::min(room, T(most - x[j]));
     if (sgn(room) > 0) x[j] += room;
   }
   T value = 0;
   for (int j = 0; j < n; ++j) value += lp_.c[j] * x[j];
-  if (value <= best_value) return;
+  if (value <= best_value) return true;
   std::vector<std::int64_t> plan(n);
-  for (int j = 0; j < n; ++j) exact::ToInt64(x[j], plan[j]);
+  for (int j = 0; j < n; ++j) {
+    if (!exact::ToInt64(x[j], plan[j])) return false;
+  }
   best = std::move(plan);
   best_value = value;
+  return true;
 }
 
 template <class T>
@@ -137,7 +142,8 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Dive(std::vector<std::int64_t
     if (Ceiling() <= best_value) break;
     const int j = Fractional();
     if (j < 0) {
-      Take(best, best_value);  // a plan beyond 64 bits is left to the search
+      // Cutting, a plan beyond 64 bits is left to the search; stopping, it is the answer.
+      if (!Take(best, best_value) && beyond_ == Beyond::kStop) end = End::kBeyondInt64;
       break;
     }
     const Fraction<T> v = lp_.Value(j);
@@ -198,7 +204,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
       break;
   }
   if (Ceiling() <= best_value) return End::kProven;
-  Round(best, best_value);
+  if (!Round(best, best_value)) return End::kBeyondInt64;
   if (const End dived = Dive(best, best_value); dived != End::kProven) return dived;
   FixByReducedProfit(best_value);
 
@@ -225,6 +231,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
     const int j = Fractional();
     if (j < 0) {
       if (Take(best, best_value)) continue;
+      if (beyond_ == Beyond::kStop) return End::kBeyondInt64;
       // A whole plan beyond 64 bits: the part of the node within them goes on.
       const int k = BeyondInt64();
       beyond_int64_ = true;
@@ -238,10 +245,10 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
     const Fraction<T> v = lp_.Value(j);
     const T down = exact::FloorDiv(v.num, v.den);
     Node lower_branch{Current(), lp_.Basis()};
-    lower_branch.bounds.upper[j] = std::min(down, most);
+    lower_branch.bounds.upper[j] = beyond_ == Beyond::kCut ? std::min(down, most) : down;
     lower_branch.bounds.bounded_above[j] = true;
     stack.push_back(std::move(lower_branch));
-    if (down >= most) {
+    if (down >= most && beyond_ == Beyond::kCut) {
       beyond_int64_ = true;  // the larger quantities are all beyond 64 bits
       continue;
     }

@@ -20,16 +20,20 @@ class BranchAndBound {
     kProven,       // nothing better than best exists
     kUnbounded,    // the relaxation has no bound
     kBudgetSpent,  // the work meter's budget ran out
-    // Nothing better exists among the plans whose quantities fit 64 bits, and plans beyond them
-    // were left unexplored: best is the best of those that fit.
+    // A whole plan beyond 64 bits was met. Under kCut nothing better exists among the plans
+    // whose quantities fit 64 bits, and best is the best of those; under kStop the search ended
+    // at the first such plan.
     kBeyondInt64,
   };
+  // What a plan with a quantity beyond 2^63 - 1 does to the search: cut off where it goes on
+  // with the part within 64 bits, or stop it, where meeting one is the answer.
+  enum class Beyond { kCut, kStop };
 
   // Preconditions: lp holds the programme with its root bounds and a regular starting basis; its
   // bounds are whole numbers (bound_scale 1, as exact::LineBound::kWholeUnits builds them),
   // since branches set whole bounds and read whole values; every whole plan's objective value
   // is a multiple of granularity. Raises std::invalid_argument where bound_scale is not 1.
-  BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes);
+  BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& nodes, Beyond beyond = Beyond::kCut);
 
   // Improves best, whose objective value is best_value, as far as it can.
   End Run(std::vector<std::int64_t>& best, T& best_value);
@@ -51,10 +55,10 @@ class BranchAndBound {
   // The first product whose (whole) value is beyond 2^63 - 1; -1 when none is.
   int BeyondInt64() const;
   bool Fits(const std::vector<T>& x) const;
-  // A good plan early: the root's values rounded down and filled up greedily, each quantity
-  // within 64 bits, then a dive that rounds fractional quantities down until the relaxation's
-  // plan is whole.
-  void Round(std::vector<std::int64_t>& best, T& best_value);
+  // A good plan early: the root's values rounded down and filled up greedily (each quantity
+  // within 64 bits where they are cut), then a dive that rounds fractional quantities down until
+  // the relaxation's plan is whole. False where, stopping, the rounded plan is beyond 64 bits.
+  bool Round(std::vector<std::int64_t>& best, T& best_value);
   End Dive(std::vector<std::int64_t>& best, T& best_value);
   // Bounds that a better plan must keep, from the root's reduced profits.
   void FixByReducedProfit(const T& best_value);
@@ -62,6 +66,7 @@ class BranchAndBound {
   exact::BoundedLp<T>& lp_;
   T granularity_;
   int& nodes_;
+  Beyond beyond_;
   bool beyond_int64_ = false;  // some plans beyond 64 bits were cut off
 };
 
