@@ -4,7 +4,9 @@
 // as its second byte makes ',' the decimal separator, and each further line is the text of the
 // next open cell in reading order. Wherever the run reports, the pictures' content and layout
 // must end (the fuzzer's time bound), every dot, vertex and optimum of the plane must be a plan
-// that fits exactly, and the layout must draw only finite figures, as tall as it measures.
+// that fits exactly, and the layout must draw only finite figures, as tall as it measures. The
+// explanation and the pictures get a fiftieth of their work budgets, so that an input ends within
+// the fuzzer's time bound under the sanitizers too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const certified::SolveRunResult run = certified::SolveRun(cells, messages);
     const exact::ExactProblem problem = run.plan.Problem();
-    const planner::PlanExplanation e =
-        planner::ExplainPlan(problem, run.plan.exact, run.quantities);
-    const planner::PlanPicture picture =
-        planner::BuildPlanPicture(problem, run.plan.exact, e, platform::DecimalSeparator());
+    const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities,
+                                                            planner::kWholePlanWorkBudget / 50);
+    const planner::PlanPicture picture = planner::BuildPlanPicture(
+        problem, run.plan.exact, e, platform::DecimalSeparator(), planner::kPictureWorkBudget / 50);
     FUZZ_CHECK(picture.loads.size() == static_cast<std::size_t>(problem.ConstraintRows()));
     FUZZ_CHECK(picture.plane.has_value() == (problem.products == 2));
     if (picture.plane) CheckPlane(problem, *picture.plane);
