@@ -161,10 +161,14 @@ TEST(ShadowRates, EqualTheProfitsOneMillionthAboveAndBelowOnSeededGrids) {
           std::string(degenerate ? "degenerate" : "realistic") + " trial " + std::to_string(trial);
       if (!RatesMatchTheMovedCapacity(*d, where)) continue;
       ++checked;
-      for (const planner::ShopFigures& shop : d->explanation.shops) differing += shop.RatesDiffer();
+      for (const planner::ShopFigures& shop : d->explanation.shops) {
+        differing += shop.RatesDiffer();
+      }
     }
     EXPECT_GT(checked, grids / 2);
-    if (degenerate) EXPECT_GT(differing, 0);
+    if (degenerate) {
+      EXPECT_GT(differing, 0);
+    }
     std::printf("%s: %d bounded grids of %d, %d shops with two rates\n",
                 degenerate ? "degenerate" : "realistic", checked, grids, differing);
   }
