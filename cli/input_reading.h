@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "certified/grid_bounds.h"
 #include "cli/grid_input.h"
 
 namespace cli {
 
-// The most input the console front end reads; a grid of ten products with long figures needs
-// far less.
-inline constexpr std::size_t kInputLimit = std::size_t{1} << 20;
+// The most input the console front end reads.
+inline constexpr std::size_t kInputLimit = certified::kMostGridBytes;
 
 // Input that cannot be read, or is longer than kInputLimit; the message names the source.
 class InputError : public std::runtime_error {

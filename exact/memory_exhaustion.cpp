@@ -45,6 +45,12 @@ void Free(void* block, std::size_t) {
 
 }  // namespace
 
+void EnsureMemory(std::size_t bytes) {
+  void* probe = std::malloc(bytes);
+  if (probe == nullptr) End();
+  std::free(probe);
+}
+
 void EndOnMemoryExhaustion(const char* program) {
   std::snprintf(message, sizeof message, "%s: недостаточно памяти\n", program);
   mp_set_memory_functions(Allocate, Reallocate, Free);

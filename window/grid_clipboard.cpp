@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <string>
 
+#include "certified/grid_bounds.h"
+#include "certified/shop_names.h"
+#include "exact/memory_exhaustion.h"
+#include "planner/number_text.h"
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
 #include "solver/planning_state.h"
@@ -47,7 +51,28 @@ GridClipboard::GridClipboard(TForm* form)
   form->addAction(copy_grid_);
 }
 
+namespace {
+
+// The box that refuses a text too long for a cell.
+void TellTooLong(TEdit* cell, qsizetype length) {
+  const Position at = PositionOf(cell);
+  const std::string place =
+      at.product == 0 ? "" : " (" + certified::CellPlace(at.product, at.grid_row) + ")";
+  ShowMessage("Текст не вставлен: ячейка" + place + " вмещает не больше " +
+              planner::GroupedText(kMostCellCharacters) + " знаков, а в ней их было бы " +
+              planner::GroupedText(static_cast<std::int64_t>(length)) + ".");
+}
+
+// Memory that laying out a text of this many characters may take, asked for before the toolkit
+// takes it, since the toolkit does not survive running out: glyphs, their positions and the undo
+// copy, with room to spare.
+constexpr std::size_t kLayoutBytesPerCharacter = 256;
+
+}  // namespace
+
 void GridClipboard::Attach(TEdit* cell) {
+  cell->SetMostCharacters(kMostCellCharacters);
+  cell->OnTooLong = TellTooLong;
   cell->SetStandardShortcuts(true);
   cell->OnPaste = [this](TEdit* into, const QString& text) { Paste(into, text); };
   cell->OnUndo = [this](TEdit*) { return UndoBlock(); };
@@ -56,16 +81,34 @@ void GridClipboard::Attach(TEdit* cell) {
 }
 
 void GridClipboard::Paste(TEdit* cell, const QString& pasted) {
+  const std::size_t bytes = static_cast<std::size_t>(pasted.toUtf8().size());
+  if (bytes > certified::kMostGridBytes) {
+    ShowMessage("Текст не вставлен: в нём " +
+                planner::GroupedText(static_cast<std::int64_t>(bytes)) +
+                " байт, а таблица принимает не больше 1 МиБ (" +
+                planner::GroupedText(static_cast<std::int64_t>(certified::kMostGridBytes)) +
+                " байт), как и prodplan-cli.");
+    return;
+  }
+  exact::EnsureMemory(kLayoutBytesPerCharacter * static_cast<std::size_t>(pasted.size()));
   QString text = pasted;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));
   if (text.endsWith(QChar('\n'))) text.chop(1);
-  Forget();
   if (!text.contains(QChar('\t')) && !text.contains(QChar('\n'))) {
+    if (!cell->Holds(cell->LengthWith(text.size()))) return;
+    Forget();
     cell->insert(WithSeparator(text));
     return;
   }
   const Position from = PositionOf(cell);
   if (from.product == 0) return;
+  // Where each value goes, every one checked before any cell changes.
+  struct Placed {
+    TEdit* target;
+    QString value;
+  };
+  std::vector<Placed> placed;
   int beyond = 0, closed = 0;
   const QStringList lines = text.split(QChar('\n'));
   for (qsizetype r = 0; r < lines.size(); ++r) {
@@ -78,11 +121,15 @@ void GridClipboard::Paste(TEdit* cell, const QString& pasted) {
       } else if (!solver::IsOpenCell(i, j)) {
         closed += !MarksClosedCell(values[c]);
       } else {
-        TEdit* target = CellEdits[i][j];
-        undo_.emplace_back(target, target->text());
-        target->setText(WithSeparator(values[c]));
+        if (!CellEdits[i][j]->Holds(values[c].size())) return;
+        placed.push_back({CellEdits[i][j], WithSeparator(values[c])});
       }
     }
+  }
+  Forget();
+  for (const Placed& p : placed) {
+    undo_.emplace_back(p.target, p.target->text());
+    p.target->setText(p.value);
   }
   if (beyond + closed == 0) return;
   std::string why;

@@ -10,12 +10,19 @@
 #include "qt/edit.h"
 #include "qt/form.h"
 
+// What one cell of the grid holds, in characters: far more than any figure needs, and few enough
+// for the window to lay out at once. A longer text is refused whole with a box that names the
+// cell and the bound; nothing is ever cut.
+inline constexpr int kMostCellCharacters = 100000;
+
 // Figures to and from the clipboard in the console front end's layout: a line per grid row, a
 // tab between products, "-" for a closed cell, each open cell's text as it stands (with the
 // locale's separator, which typing and pasting put there). A pasted text with
-// tabs or line breaks fills the grid from the cell it is pasted into; one without goes into that
-// cell alone. A full stop in it becomes the decimal separator, as a typed one does. Ctrl+Z right
-// after a block, before any other edit, takes the whole block back.
+// tabs or line breaks (LF, CR LF or CR alone) fills the grid from the cell it is pasted into; one
+// without goes into that cell alone. A full stop in it becomes the decimal separator, as a typed
+// one does. A text longer than the console's bound for a grid, or one with a value a cell cannot
+// hold, is refused before any cell changes. Ctrl+Z right after a block, before any other edit,
+// takes the whole block back.
 class GridClipboard : public QObject {
   Q_OBJECT
 

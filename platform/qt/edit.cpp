@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 
 #include "qt/form.h"
 #include "runtime/decimal_separator.h"
@@ -23,8 +25,27 @@ void TEdit::SetColor(TColor color) {
   ApplyColor(this, QPalette::Base, color);
 }
 
-void TEdit::SetText(std::string_view text) {
-  setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+bool TEdit::SetText(std::string_view text) {
+  const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (!Holds(value.size())) return false;
+  setText(value);
+  return true;
+}
+
+bool TEdit::Holds(qsizetype length) {
+  if (length <= maxLength()) return true;
+  if (OnTooLong) OnTooLong(this, length);
+  return false;
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+  // A drop inserts at the cursor it moves; a whole selection dropped elsewhere in the edit moves.
+  if (event->mimeData()->hasText() && event->source() != this &&
+      !Holds(text().size() + event->mimeData()->text().size())) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::dropEvent(event);
 }
 
 void TEdit::SetAccessibleName(std::string_view name) {
@@ -101,6 +122,10 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   for (QChar character : typed) {
     Application->Invoke([&] { OnKeyPress(this, character); });
     if (!character.isNull()) accepted += character;
+  }
+  if (!accepted.isEmpty() && !Holds(LengthWith(accepted.size()))) {
+    event->accept();
+    return;
   }
   if (accepted == typed && !keypad_separator) {
     QLineEdit::keyPressEvent(event);

@@ -42,7 +42,8 @@ class TEdit : public QLineEdit {
     setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
   }
   bool Enabled() const { return isEnabled(); }
-  void SetText(std::string_view text);
+  // False where the text is longer than the edit holds: it is refused whole (see OnTooLong).
+  bool SetText(std::string_view text);
   std::string Text() const { return text().toStdString(); }
   void SetParent(TForm* parent);
   // The name a screen reader announces for the edit.
@@ -58,11 +59,25 @@ class TEdit : public QLineEdit {
   // Actions added below the standard ones in the edit's context menu.
   void AddMenuAction(QAction* action) { menu_actions_.push_back(action); }
 
+  // The most characters (UTF-16 code units) the edit holds. A typed, dropped or set text that
+  // would pass it is refused whole, never cut, and OnTooLong is told the length it would have
+  // had; OnPaste, where set, checks its own with Holds.
+  void SetMostCharacters(int most) { setMaxLength(most); }
+  std::function<void(TEdit*, qsizetype)> OnTooLong;
+  // True when the edit holds a text of this length; else tells OnTooLong and is false.
+  bool Holds(qsizetype length);
+  // The length the text would have with the selection (or nothing, at the cursor) replaced by
+  // an insertion of this length.
+  qsizetype LengthWith(qsizetype inserted) const {
+    return text().size() - selectedText().size() + inserted;
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Pastes the clipboard's text through OnPaste, or as the edit would.

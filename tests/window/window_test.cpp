@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "support/private_locale.h"
 #include "window/Unit1.h"
 #include "window/box_watcher.h"
+#include "window/grid_clipboard.h"
 
 namespace {
 
@@ -624,6 +626,91 @@ class WindowTest : public QObject {
     QCOMPARE(watcher.boxes[0].text,
              QString("Не вставлено значений: 2 (за пределами таблицы: 1, в закрытых ячейках: 1)."));
     QCOMPARE(CellEdits[2][5]->text(), QString("9"));
+  }
+
+  // A text longer than a cell holds is refused whole, pasted or typed, with a box that names
+  // the cell and the bound; the cell keeps its text. One that fits is taken whole, and the
+  // grid's copy holds it as pasted.
+  void aCellRefusesWhatItCannotHoldAndCutsNothing() {
+    EnterCount(2);
+    const QString box =
+        "Текст не вставлен: ячейка (строка 2 (Штамповка), изделие 1) вмещает не "
+        "больше 100\u00A0000 знаков, а в ней их было бы 100\u00A0003.";
+    TEdit* stamping = CellEdits[1][2];
+    stamping->setFocus(Qt::TabFocusReason);
+    const QString longest = "5" + QString(kMostCellCharacters - 1, QChar('0'));
+    struct Case {
+      const char* name;
+      std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"pasted into the cell",
+         [&] {
+           stamping->selectAll();
+           QApplication::clipboard()->setText(QString(100003, QChar('7')));
+           QTest::keyClick(stamping, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"pasted in a block",
+         [&] {
+           QApplication::clipboard()->setText("1\t2\n" + QString(100003, QChar('7')) + "\t3\n");
+           QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"typed past the bound",
+         [&] {
+           QVERIFY(stamping->SetText(longest.toStdString()));
+           stamping->deselect();
+           stamping->end(false);
+           QTest::keyClick(stamping, Qt::Key_1);
+         }},
+    };
+    for (const Case& c : cases) {
+      QVERIFY(stamping->SetText("50"));
+      QVERIFY(CellEdits[1][1]->SetText("0"));
+      BoxWatcher watcher;
+      c.act();
+      QVERIFY2(watcher.boxes.size() == 1, c.name);
+      const QString expected = QString(c.name) == QString("typed past the bound")
+                                   ? QString(box).replace("100\u00A0003", "100\u00A0001")
+                                   : box;
+      QCOMPARE(watcher.boxes[0].text, expected);
+      if (QString(c.name) != QString("typed past the bound")) {
+        QCOMPARE(stamping->text(), QString("50"));
+        QCOMPARE(CellEdits[1][1]->text(), QString("0"));  // nothing of the block went in
+      } else {
+        QCOMPARE(stamping->text(), longest);
+      }
+    }
+
+    // A figure of 40 001 characters fits, and the copy of the grid holds all of it.
+    const QString figure = "0," + QString(39998, QChar('0')) + "5";
+    stamping->selectAll();
+    QApplication::clipboard()->setText(figure);
+    BoxWatcher watcher;
+    QTest::keyClick(stamping, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(watcher.boxes.empty());
+    QCOMPARE(stamping->text(), figure);
+    QVERIFY(GridClipboard::GridText().contains(figure));
+  }
+
+  // A block longer than the console's bound for a grid is refused before any cell changes; line
+  // ends of every kind break its lines.
+  void aBlockPastTheConsolesBoundIsRefusedWhole() {
+    EnterCount(2);
+    QApplication::clipboard()->setText("1\t2\n" + QString(1 << 20, QChar('7')));
+    CellEdits[1][1]->setFocus(Qt::TabFocusReason);
+    BoxWatcher watcher;
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text, QString("Текст не вставлен: в нём 1\u00A0048\u00A0580 байт, а "
+                                            "таблица принимает не больше 1 МиБ "
+                                            "(1\u00A0048\u00A0576 байт), как и prodplan-cli."));
+    QCOMPARE(CellEdits[1][1]->text(), QString("0"));
+    QCOMPARE(CellEdits[2][1]->text(), QString("0"));
+
+    QApplication::clipboard()->setText("1\t2\r3\t4\r");
+    QTest::keyClick(CellEdits[1][1], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(CellEdits[2][1]->text(), QString("2"));
+    QCOMPARE(CellEdits[1][2]->text(), QString("3"));
   }
 
   // A letter in a pasted block fails at the solve, as a typed one would, and the error box
