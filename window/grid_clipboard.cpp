@@ -65,8 +65,9 @@ void TellTooLong(TEdit* cell, qsizetype length) {
 
 // Memory that laying out a text of this many characters may take, asked for before the toolkit
 // takes it, since the toolkit does not survive running out: glyphs, their positions and the undo
-// copy, with room to spare.
-constexpr std::size_t kLayoutBytesPerCharacter = 256;
+// copy, with room to spare. Under an address-space limit a 1 MiB block then either pastes or
+// ends with the message; without the probe it ended in a crash (paste_under_memory_limit).
+constexpr std::size_t kLayoutBytesPerCharacter = 64;
 
 }  // namespace
 
