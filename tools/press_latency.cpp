@@ -2,7 +2,8 @@
 // Times the window from the grid's button being pressed to the report box being shown, details
 // and picture built as the box builds them, for a grid read from standard input in the console
 // front end's layout (N + 3 lines of N tab-separated cells). Each cell's text is set as typed,
-// so the window's own limits apply. Prints the seconds, then the first line of what was shown.
+// so the window's own limits apply. Prints the seconds, then the first line of what was shown;
+// where a cell refuses its text, "refused" and the box's text instead, with exit code 3.
 // Usage: prodplan-press-latency [--decimal-separator=C] < GRID; on Qt's offscreen platform or any
 // display. The separator is the locale's unless given.
 #include <QApplication>
@@ -84,14 +85,19 @@ int main(int argc, char** argv) {
   Form1->show();
   Form1->Edit1->SetText(std::to_string(products));
   Form1->Button1->click();
-  for (int j = 1; j <= products + 3; ++j) {
-    for (int i = 1; i <= products; ++i) {
-      if (j <= 3 || j == 3 + i) CellEdits[i][j]->SetText(rows[j - 1][i - 1]);
-    }
-  }
   QElapsedTimer clock;
   FirstBox first(clock);
   qApp->installEventFilter(&first);
+  for (int j = 1; j <= products + 3; ++j) {
+    for (int i = 1; i <= products; ++i) {
+      if ((j <= 3 || j == 3 + i) && !CellEdits[i][j]->SetText(rows[j - 1][i - 1])) {
+        // The window refuses the text before any press, with the box that says why.
+        std::printf("refused\n%s\n", first.text.toStdString().c_str());
+        Application->Finalize();
+        return 3;
+      }
+    }
+  }
   clock.start();
   Form1->Button1->click();
   QApplication::processEvents();

@@ -206,6 +206,8 @@ def press(tool, text):
                               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         kib = int(peak.read().split()[-1])
     lines = done.stdout.decode(errors="replace").splitlines()
+    if lines and lines[0] == "refused":
+        return 0.0, done.returncode, kib, "refused: " + lines[1][:50] if len(lines) > 1 else "", done.stdout
     seconds = float(lines[0].split()[0]) if lines else float("inf")
     return seconds, done.returncode, kib, lines[1][:60] if len(lines) > 1 else "", done.stdout
 
