@@ -36,6 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
         ElisionCase{"BelowAPowerOfTen", Power(25) - 1, "99999999…(цифр: 25)…99999999"},
         ElisionCase{"ThousandsOfDigits", Power(52340) * 7 + 12,
                     "70000000…(цифр: 52\u00A0341)…00000012"},
+        // Nearer a boundary than long double tells: by a part in 10^30 (GMP's floats decide),
+        // and by a part in 10^500 (a division decides).
+        ElisionCase{"AbovePowerOfTenByAPartIn1e30", Power(500) + Power(470),
+                    "10000000…(цифр: 501)…00000000"},
+        ElisionCase{"BelowPowerOfTenByAPartIn1e30", Power(500) - Power(470),
+                    "99999999…(цифр: 500)…00000000"},
+        ElisionCase{"AbovePowerOfTenByOne", Power(500) + 1, "10000000…(цифр: 501)…00000001"},
+        ElisionCase{"BelowPowerOfTenByOne", Power(500) - 1, "99999999…(цифр: 500)…99999999"},
+        ElisionCase{"LeadingDigitsStepNearAPowerOfTen", Power(500) * 12345679 - Power(470),
+                    "12345678…(цифр: 508)…00000000"},
         // Leading zeros of the last eight digits stay.
         ElisionCase{"LastDigitsWithZeros", Power(30) * 3 + 5, "30000000…(цифр: 31)…00000005"}),
     [](const testing::TestParamInfo<ElisionCase>& info) { return info.param.name; });
