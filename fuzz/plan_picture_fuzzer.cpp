@@ -14,6 +14,7 @@
 
 #include "certified/solve_run.h"
 #include "fuzz_check.h"
+#include "fuzz_grid.h"
 #include "planner/picture_layout.h"
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
@@ -52,19 +53,7 @@ void CheckPlane(const exact::ExactProblem& problem, const planner::Plane& plane)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.empty()) return 0;
-  const int count = (static_cast<unsigned char>(input[0]) - '0' + 260) % 10;
-  testing_support::TextGrid cells(count == 0 ? 10 : count);
-  platform::SetDecimalSeparator(input.size() > 1 && input[1] == ',' ? ',' : '.');
-  const std::size_t header_end = input.find('\n');
-  input.remove_prefix(header_end == std::string_view::npos ? input.size() : header_end + 1);
-  for (int i = 1; i <= solver::ProductCount; ++i) {
-    for (int j = 1; j <= solver::GridRowCount() && !input.empty(); ++j) {
-      if (!solver::IsOpenCell(i, j)) continue;
-      const std::size_t end = input.find('\n');
-      cells.Set(i, j, std::string(input.substr(0, end)));
-      input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-    }
-  }
+  testing_support::TextGrid cells = GridFromFuzzInput(input);
 
   testing_support::RecordedMessages messages;
   try {

@@ -21,6 +21,7 @@
 #include "exact/whole_quantities.h"
 #include "float_run_adapter.h"
 #include "fuzz_check.h"
+#include "fuzz_grid.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/extended_arithmetic.h"
@@ -105,20 +106,7 @@ bool IsKnownError(const std::string& error, TextGrid& cells) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.empty()) return 0;
-  const int count = (static_cast<unsigned char>(input[0]) - '0' + 260) % 10;
-  TextGrid cells(count == 0 ? 10 : count);  // open cells "0", closed cells the closed-cell text
-  platform::SetDecimalSeparator(input.size() > 1 && input[1] == ',' ? ',' : '.');
-  const std::size_t header_end = input.find('\n');
-  input.remove_prefix(header_end == std::string_view::npos ? input.size() : header_end + 1);
-
-  for (int i = 1; i <= solver::ProductCount; ++i) {
-    for (int j = 1; j <= solver::GridRowCount() && !input.empty(); ++j) {
-      if (!solver::IsOpenCell(i, j)) continue;
-      const std::size_t end = input.find('\n');
-      cells.Set(i, j, std::string(input.substr(0, end)));
-      input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-    }
-  }
+  TextGrid cells = GridFromFuzzInput(input);
 
   const std::uint16_t control_word = platform::x87::CurrentX87ControlWord();
   const Outcome first = Run(cells);
