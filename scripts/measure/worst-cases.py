@@ -8,7 +8,8 @@ singular or infeasible, and the exact stage pivots on its own), ten products wit
 of random digits, the longest single figure the conversion accepts, long figures with exponents,
 equal-ratio grids with long coprime figures, and ten products equal as doubles whose figures
 carry about 20 zeros, 30 digits that steer the float run's path and filler to 1 MiB (several
-seeds); realistic ten-product grids whose profits carry long random tails, on the seeds whose
+seeds, and the seeds whose exact stage pivots most), the same with long line figures instead of
+long shop figures; realistic ten-product grids whose profits carry long random tails, on the seeds whose
 search needs the most nodes; planes whose view lies beyond the doubles; and bands of a million
 columns of product 1 along the diagonal, of short and of long figures, where counting the
 whole-unit plans costs most. With --sweep N, N more inputs crafted at random from those traits
@@ -70,14 +71,29 @@ def fit(make):
     return make(low)
 
 
-def steered(rng, n=10, zeros=20, steering=30):
+# Seeds of the steered family whose exact stage pivots most: 11 exact pivots (13 steps with the
+# replay) among seeds 4 to 39, where seeds 1 to 3 take 6 to 9; and 627, which a tester found.
+STEERED_MOST_EXACT_PIVOTS = (18, 22, 29, 627)
+
+
+def steered(rng, n=10, zeros=20, steering=30, long_lines=False):
     """Ten products equal as doubles (profit 10, stamping and finishing 1000, line 500) whose shop
-    figures carry zeros, digits that steer the float run, then filler up to the bound."""
+    figures carry zeros, digits that steer the float run, then filler up to the bound. With
+    long_lines the shop figures keep a filler of 2 000 digits and the lines take the rest: each
+    line is 500 with a tail of its own length (the longest about 94 000 digits)."""
     def figure(filler):
         return "1000," + "0" * zeros + digits(rng, steering) + "".join(rng.choices("0123456789", k=filler))
+    def line(product, filler):
+        return "500," + "".join(rng.choices("0123456789", k=filler - 997 * product))
     def make(filler):
         state = rng.getstate()
-        text = grid_text([["10", figure(filler), figure(filler), "500"] for _ in range(n)])
+        if long_lines:
+            rows = [["10", figure(2000), figure(2000)] for _ in range(n)]
+            for product, row in enumerate(rows):
+                row.append(line(product, filler))
+        else:
+            rows = [["10", figure(filler), figure(filler), "500"] for _ in range(n)]
+        text = grid_text(rows)
         rng.setstate(state)
         return text
     text = fit(make)
@@ -85,11 +101,14 @@ def steered(rng, n=10, zeros=20, steering=30):
 
 
 def crafted(rng):
-    """One input mixing the families' traits at random sizes."""
-    n = rng.randint(1, 10)
+    """One input mixing the families' traits at random sizes: long tails, figures equal as
+    doubles, exponents, round figures, the band's near-equal ratios of either sign, figures at
+    the doubles' ends (two products draw the plane), and long profits on any of them."""
+    n = rng.choice((1, 2, 2, 3, 5, 10)) if rng.random() < 0.5 else rng.randint(1, 10)
     size = rng.choice((20, 200, 2000, 20000, 100000 // n))
+    long_profits = rng.random() < 0.3
     def figure():
-        kind = rng.randrange(5)
+        kind = rng.randrange(8)
         if kind == 0:
             return "%d,%s" % (rng.randint(1, 999), digits(rng, size))
         if kind == 1:
@@ -98,8 +117,18 @@ def crafted(rng):
             return "%se-%d" % (digits(rng, min(size, 300)), rng.randint(0, 300))
         if kind == 3:
             return str(rng.choice((0, 10, 25, 50, 100, 500)))
+        if kind == 4:
+            return rng.choice(ROUND)
+        if kind == 5:
+            return rng.choice(("", "-")) + "0,000707" + digits(rng, size)
+        if kind == 6:
+            return rng.choice(("1,7e308", "50," + "0" * rng.randint(300, 340) + "1", "1e-300",
+                               "-100," + "0" * rng.randint(300, 310) + "1", "1000000"))
         return "-" + digits(rng, rng.randint(1, 5))
-    text = grid_text([[str(rng.randint(1, 99)), figure(), figure(), figure()] for _ in range(n)])
+    def profit():
+        whole = str(rng.randint(-5, 99))
+        return whole + "," + digits(rng, size) if long_profits else whole
+    text = grid_text([[profit(), figure(), figure(), figure()] for _ in range(n)])
     return text if len(text.encode()) <= BOUND else grid_text([["1", "1", "1", "1"]])
 
 
@@ -161,8 +190,10 @@ def families(rng):
         profits = (1, 2, 4, 5, 8, 10, 16, 20, 25, 32)
         yield "equal-ratio knapsack, R of %d digits" % size, grid_text(
             [[str(p), exact_quotient(r, p), "0", "0"] for p in profits])
-    for seed in (1, 2, 3):
+    for seed in (1, 2, 3) + STEERED_MOST_EXACT_PIVOTS:
         yield "steered tails equal as doubles, seed %d" % seed, steered(random.Random(seed))
+    for seed in (1,) + STEERED_MOST_EXACT_PIVOTS:
+        yield "steered tails with long lines, seed %d" % seed, steered(random.Random(seed), long_lines=True)
     # The seeds of 5 000 whose search needs the most nodes with 20-digit tails.
     for seed in (4790, 681):
         for size in (10000, 32000):
