@@ -69,6 +69,22 @@ void TellTooLong(TEdit* cell, qsizetype length) {
 // ends with the message; without the probe it ended in a crash (paste_under_memory_limit).
 constexpr std::size_t kLayoutBytesPerCharacter = 64;
 
+// The text's length in UTF-8 as toUtf8 would write it (a lone surrogate becomes '?'), counted
+// without a copy: a pasted text may be far past the bound, and memory short.
+std::size_t Utf8Length(const QString& text) {
+  std::size_t bytes = 0;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    const char16_t unit = text[k].unicode();
+    if (QChar::isHighSurrogate(unit) && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
+      bytes += 4;
+      ++k;
+    } else {
+      bytes += unit < 0x80 || QChar::isSurrogate(unit) ? 1 : unit < 0x800 ? 2 : 3;
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
 
 void GridClipboard::Attach(TEdit* cell) {
@@ -82,7 +98,7 @@ void GridClipboard::Attach(TEdit* cell) {
 }
 
 void GridClipboard::Paste(TEdit* cell, const QString& pasted) {
-  const std::size_t bytes = static_cast<std::size_t>(pasted.toUtf8().size());
+  const std::size_t bytes = Utf8Length(pasted);
   if (bytes > certified::kMostGridBytes) {
     ShowMessage("Текст не вставлен: в нём " +
                 planner::GroupedText(static_cast<std::int64_t>(bytes)) +
