@@ -9,13 +9,14 @@ build="${BUILD_DIR:-$root/build}"
 sanitize_build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 step() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 
-step "test command"
-BUILD_DIR="$build" "$root/scripts/test.sh" -DPRODPLAN_WERROR=ON
+# Formatting first: a misplaced brace should not wait for the whole test command to be reported.
 "$root/scripts/install-deps.sh" run dev ci
-
 step "formatting"
 # clang-format 14, as .clang-format was written for; every C++ source of the project.
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror)
+
+step "test command"
+BUILD_DIR="$build" "$root/scripts/test.sh" -DPRODPLAN_WERROR=ON
 
 step "full-size sweeps"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L long

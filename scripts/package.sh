@@ -11,9 +11,9 @@ export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DPRODPLAN_TESTS=OFF \
-  -DPRODPLAN_BENCH=OFF >/dev/null
-(cd "$build" && cpack -G DEB >/dev/null)
+"$root/scripts/quiet.sh" env BUILD_DIR="$build" "$root/scripts/build.sh" \
+  -DCMAKE_BUILD_TYPE=Release -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF -DPRODPLAN_WERROR=ON
+(cd "$build" && "$root/scripts/quiet.sh" cpack -G DEB)
 mkdir -p "$root/dist"
 package=$(ls "$build"/prodplan_*.deb)
 cp "$package" "$root/dist/"

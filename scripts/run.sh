@@ -5,5 +5,6 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-run}"
 "$root/scripts/install-deps.sh" run
-BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=OFF -DPRODPLAN_BENCH=OFF > /dev/null
+"$root/scripts/quiet.sh" env BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=OFF \
+  -DPRODPLAN_BENCH=OFF
 exec "$build/window/prodplan" "$@"

@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh" run dev
-BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=ON > /dev/null
+"$root/scripts/quiet.sh" env BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=ON
 locales="$(mktemp -d)"
 trap 'rm -rf "$locales"' EXIT
 localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"

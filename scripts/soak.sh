@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh" run dev
-BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=ON >/dev/null
+"$root/scripts/quiet.sh" env BUILD_DIR="$build" "$root/scripts/build.sh" -DPRODPLAN_TESTS=ON
 QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   "$build/tools/prodplan-soak" "${1:-100000}" "${2:-3}"
