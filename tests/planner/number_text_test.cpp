@@ -41,23 +41,20 @@ void PrintTo(const DoubleCase& c, std::ostream* os) {
 class WithDecimalComma : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("prodplan-number-locale-" + std::to_string(getpid()));
-    if (testing_support::CompileNumericLocale(folder_, "xx_XX", "<U002C>")) {
-      setenv("LOCPATH", folder_.c_str(), 1);
+    const std::filesystem::path folder = testing_support::TestLocales();
+    if (!folder.empty()) {
+      setenv("LOCPATH", folder.c_str(), 1);
       comma_ = setlocale(LC_NUMERIC, "xx_XX.UTF-8") != nullptr;
     }
   }
   static void TearDownTestSuite() {
     setlocale(LC_NUMERIC, "C");
     unsetenv("LOCPATH");
-    std::filesystem::remove_all(folder_);
   }
   void SetUp() override {
     ASSERT_TRUE(comma_) << "no locale with a decimal comma (localedef)";
     ASSERT_EQ(*localeconv()->decimal_point, ',');
   }
-  static inline std::filesystem::path folder_;
   static inline bool comma_ = false;
 };
 

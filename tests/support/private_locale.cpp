@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -44,6 +47,40 @@ bool CompileNumericLocale(const std::filesystem::path& folder, const char* name,
                         "-f",        "UTF-8", target.c_str(), nullptr};
   RunLocaledef(argv);
   return std::filesystem::exists(std::filesystem::path(target) / "LC_NUMERIC");
+}
+
+bool CompileTestLocales(const std::filesystem::path& folder) {
+  return CompileLocale(folder, "ru_RU") && CompileNumericLocale(folder, "xx_XX", "<U002C>");
+}
+
+namespace {
+
+// A folder compiled for this process alone, removed at exit.
+class OwnLocales {
+ public:
+  OwnLocales()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("prodplan-test-locales-" + std::to_string(getpid()))) {
+    if (!CompileTestLocales(folder_)) folder_.clear();
+  }
+  ~OwnLocales() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace
+
+std::filesystem::path TestLocales() {
+  if (const char* shared = std::getenv("PRODPLAN_TEST_LOCALES"); shared && *shared) {
+    return shared;
+  }
+  static const OwnLocales own;
+  return own.Folder();
 }
 
 }  // namespace testing_support

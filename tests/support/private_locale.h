@@ -14,4 +14,13 @@ bool CompileLocale(const std::filesystem::path& folder, const char* locale);
 bool CompileNumericLocale(const std::filesystem::path& folder, const char* name,
                           const char* decimal_point);
 
+// The folder for LOCPATH that holds the locales the tests use: ru_RU.UTF-8 and xx_XX.UTF-8 (numbers
+// only, with a decimal comma). Under ctest a fixture compiles them once for the whole suite and
+// names the folder in PRODPLAN_TEST_LOCALES; a test program run by hand compiles them once into
+// a folder of its own, removed when it exits. Empty when localedef fails.
+std::filesystem::path TestLocales();
+
+// Compiles the locales of TestLocales() into folder. False when localedef fails.
+bool CompileTestLocales(const std::filesystem::path& folder);
+
 }  // namespace testing_support

@@ -34,9 +34,8 @@ bool Cyrillic(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path locales = std::filesystem::temp_directory_path() /
-                                        ("prodplan-menu-locales-" + std::to_string(getpid()));
-  if (!testing_support::CompileLocale(locales, "ru_RU")) {
+  const std::filesystem::path locales = testing_support::TestLocales();
+  if (locales.empty()) {
     std::fprintf(stderr, "localedef could not build ru_RU.UTF-8 (package locales)\n");
     return 1;
   }
@@ -79,6 +78,5 @@ int main(int argc, char** argv) {
     });
     QApplication::exec();
   }
-  std::filesystem::remove_all(locales);
   return status;
 }

@@ -93,9 +93,7 @@ class WindowTest : public QObject {
 
  private:
   TApplication application_;  // the test's QApplication is already running
-  const std::filesystem::path locales_ = std::filesystem::temp_directory_path() /
-                                         ("prodplan-window-locales-" + std::to_string(getpid()));
-  bool locales_built_ = false;
+  std::filesystem::path locales_;
 
   void NewWindow() {
     delete Form1;
@@ -126,12 +124,9 @@ class WindowTest : public QObject {
     NewWindow();
   }
 
-  void initTestCase() { locales_built_ = testing_support::CompileLocale(locales_, "ru_RU"); }
+  void initTestCase() { locales_ = testing_support::TestLocales(); }
 
-  void cleanupTestCase() {
-    delete Form1;
-    std::filesystem::remove_all(locales_);
-  }
+  void cleanupTestCase() { delete Form1; }
 
   void startsInTheCountEntryState() {
     QCOMPARE(Form1->Caption(), std::string(kCountCaption));
@@ -786,7 +781,7 @@ class WindowTest : public QObject {
   void keypadDecimalKeyTypesTheLocalesSeparator() {
     QFETCH(QString, locale);
     QFETCH(QString, kept);
-    QVERIFY2(locales_built_, "localedef could not build ru_RU.UTF-8 (package locales)");
+    QVERIFY2(!locales_.empty(), "localedef could not build ru_RU.UTF-8 (package locales)");
     qputenv("LOCPATH", locales_.c_str());
     qputenv("LC_ALL", locale.toUtf8());
     platform::LoadDecimalSeparatorFromLocale();
@@ -850,7 +845,7 @@ class WindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QFETCH(QString, report);
-    QVERIFY2(locales_built_, "localedef could not build ru_RU.UTF-8 (package locales)");
+    QVERIFY2(!locales_.empty(), "localedef could not build ru_RU.UTF-8 (package locales)");
     qputenv("LOCPATH", locales_.c_str());
     qputenv("LC_ALL", locale.toUtf8());
     platform::LoadDecimalSeparatorFromLocale();
