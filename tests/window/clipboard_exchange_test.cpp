@@ -4,6 +4,7 @@
 // when every check holds.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
@@ -34,6 +35,13 @@ QString Run(const QString& shell_command) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Whether the condition holds once the X server and xclip have caught up: at most ten seconds.
+template <class Condition>
+bool Eventually(Condition condition) {
+  for (int k = 0; k < 500 && !condition(); ++k) QTest::qWait(20);
+  return condition();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +56,8 @@ int main(int argc, char** argv) {
   // xclip leaves a process behind that owns the clipboard until another program takes it.
   Run("printf '3\\t5\\r\\n25.5\\t50\\r\\n50\\t20\\r\\n40\\t-\\r\\n-\\t25\\r\\n' | "
       "xclip -selection clipboard");
-  QTest::qWait(200);
+  Check(Eventually([] { return QApplication::clipboard()->text().startsWith("3\t5"); }),
+        "xclip holds the block");
   TEdit* first = CellEdits[1][1];
   first->setFocus(Qt::TabFocusReason);
   QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
@@ -58,19 +67,28 @@ int main(int argc, char** argv) {
 
   // The grid copied from a cell's menu, read back by xclip.
   QAction* copy_grid = nullptr;
-  QTimer::singleShot(200, [&] {
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-      for (QAction* action : menu->actions())
-        if (action->text() == QStringLiteral("Копировать таблицу")) copy_grid = action;
-      if (copy_grid != nullptr) copy_grid->trigger();
-      menu->close();
-    }
+  // The menu's event loop runs this while the menu is up: it looks until the menu has opened.
+  int looks = 0;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr && ++looks < 500) return;
+    look.stop();
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions())
+      if (action->text() == QStringLiteral("Копировать таблицу")) copy_grid = action;
+    if (copy_grid != nullptr) copy_grid->trigger();
+    menu->close();
   });
+  look.start();
   QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                           first->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(first, &event);
-  QTest::qWait(500);
+  Eventually([&] { return !look.isActive(); });
   Check(copy_grid != nullptr, "the cell's menu offers \"Копировать таблицу\"");
+  Check(Eventually([] { return QApplication::clipboard()->ownsClipboard(); }),
+        "the grid is on the clipboard");
   const QString read = Run("xclip -o -selection clipboard");
   Check(read == "3\t5\n25,5\t50\n50\t20\n40\t-\n-\t25\n",
         "xclip reads the copied grid: " + read.toStdString());

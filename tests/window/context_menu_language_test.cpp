@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -53,8 +54,15 @@ int main(int argc, char** argv) {
     edit->SetParent(form);
     edit->SetText("12,5");
     form->show();
-    QTimer::singleShot(200, [&] {
+    // The menu's event loop runs this while the menu is up: it looks until the menu has opened,
+    // for at most ten seconds.
+    int looks = 0;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr && ++looks < 500) return;
+      look.stop();
       if (menu == nullptr) {
         std::fprintf(stderr, "no context menu opened\n");
       } else {
@@ -71,7 +79,9 @@ int main(int argc, char** argv) {
       }
       QApplication::quit();
     });
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(0, [&] {
+      if (!QTest::qWaitForWindowExposed(form)) std::fprintf(stderr, "the form was never shown\n");
+      look.start();
       QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                               edit->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(edit, &event);

@@ -128,8 +128,7 @@ int main(int argc, char** argv) {
   ReportBox box("Изделий №1 : 1 шт.\r\n", content);
   box.show();
   // As a user does, the details are opened once the box stands on the screen in its frame.
-  for (int k = 0; k < 100 && box.frameGeometry() == box.geometry(); ++k) QTest::qWait(50);
-  QTest::qWait(200);
+  Eventually([&] { return box.isVisible() && box.frameGeometry() != box.geometry(); });
   const QRect screen = box.screen()->availableGeometry();
   const qreal ratio = box.devicePixelRatioF();
   const QRect device_screen(QPoint(qRound(screen.x() * ratio), qRound(screen.y() * ratio)),
@@ -139,12 +138,15 @@ int main(int argc, char** argv) {
   Check(Eventually([&] { return screen.contains(box.geometry()); }),
         "the box without its details is on the screen");
 
+  const QRect closed = DeviceFrame(box);
   box.DetailsButton()->click();
-  QTest::qWait(500);
   const auto on_screen = [&device_screen](const QRect& frame) {
     return device_screen.contains(frame);
   };
-  const QRect open = SettledFrame(box, on_screen);
+  // Opened, the box grows taller: the frame has settled once it has grown and lies on the screen.
+  const QRect open = SettledFrame(box, [&](const QRect& frame) {
+    return frame.height() > closed.height() && on_screen(frame);
+  });
   Check(device_screen.contains(open), "with its details open the box " + Describe(open) +
                                           " lies within the screen " + Describe(device_screen));
   Check(
@@ -170,7 +172,6 @@ int main(int argc, char** argv) {
         "the window manager lets the user maximise it");
 
   box.showMaximized();
-  QTest::qWait(500);
   const QRect maximised = SettledFrame(box, [&](const QRect& frame) {
     return box.isMaximized() && on_screen(frame) && frame.height() >= open.height();
   });
@@ -178,8 +179,9 @@ int main(int argc, char** argv) {
       box.isMaximized() && device_screen.contains(maximised) && maximised.height() >= open.height(),
       "maximised " + Describe(maximised) + ", within the screen");
   box.showNormal();
-  QTest::qWait(300);
-  Check(on_screen(SettledFrame(box, on_screen)), "restored within the screen");
+  Check(on_screen(SettledFrame(
+            box, [&](const QRect& frame) { return !box.isMaximized() && on_screen(frame); })),
+        "restored within the screen");
   box.close();
   application.Finalize();
   return failures == 0 ? 0 : 1;

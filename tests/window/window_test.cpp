@@ -440,7 +440,7 @@ class WindowTest : public QObject {
       QVERIFY(report->DetailsView()->isVisible());
       // A short box, so that the text must scroll.
       report->resize(report->width(), report->minimumHeight());
-      QTest::qWait(20);
+      QTRY_VERIFY(report->DetailsView()->verticalScrollBar()->maximum() > 0);
       QWidget* focus = report->focusWidget();
       for (int k = 0; k < 4 && focus != report->DetailsView(); ++k) {
         QTest::keyClick(focus, Qt::Key_Tab);
@@ -448,7 +448,6 @@ class WindowTest : public QObject {
       }
       QCOMPARE(focus, static_cast<QWidget*>(report->DetailsView()));
       QScrollBar* bar = report->DetailsView()->verticalScrollBar();
-      QVERIFY(bar->maximum() > 0);
       const int before = bar->value();
       QTest::keyClick(report->DetailsView(), Qt::Key_PageDown);
       QVERIFY2(bar->value() > before, qPrintable(QString::number(bar->value())));
