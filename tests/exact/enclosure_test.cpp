@@ -108,4 +108,17 @@ TEST(Enclosure, KeepsATermFarBelowTheOther) {
   }
 }
 
+// A short term added to a long one lies wholly below the sum's kept bits: its interval must still
+// widen the sum's outwards, down at the low end and up at the high one, or a sign can be wrong.
+TEST(Enclosure, RoundsASumOutwardsAtBothEnds) {
+  const mpz_class power = mpz_class(1) << 2000;  // exact at its own scale
+  for (const long term : {3L, -3L}) {
+    const Enclosure sum = Enclosure(power) + Enclosure(mpz_class(term));
+    const mpq_class truth(power + term);
+    EXPECT_LT(sum.Low(), truth) << term;
+    EXPECT_GT(sum.High(), truth) << term;
+    EXPECT_EQ(Order(sum, Enclosure(power)), std::nullopt) << term;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -136,6 +137,156 @@ TEST(PivotRules, ReplayOnLongFiguresChoosesAsTheExactFiguresDo) {
     }
   }
   EXPECT_GT(long_bases, 24);  // the choices were made on long figures
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's four choosers where candidates tie, on small programmes written out by hand:
+// variables 0..N-1 are the products, N and N+1 the two rows' slacks, which form the basis.
+struct ChooserCase {
+  const char* name;
+  std::vector<Int> profit;               // c
+  std::array<std::vector<Int>, 2> rows;  // a
+  std::array<Int, 2> capacity;           // b
+  std::vector<Int> upper;                // 0: no upper bound
+  int entering;                          // for the primal ratio test, moving up
+  int largest, bland;                    // primal pricing, by the largest profit and by Bland's
+  int blocking, position;                // primal ratio test
+  int dual_leaving, dual_bland;          // dual pricing: the position, by Bland's the position
+  int dual_entering;                     // dual ratio test, for dual_leaving
+};
+
+void PrintTo(const ChooserCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+exact::BoundedLp<Int> Programme(const ChooserCase& c) {
+  exact::BoundedLp<Int> lp;
+  lp.products = static_cast<int>(c.profit.size());
+  lp.rows = 2;
+  for (int j = 0; j < lp.products; ++j) {
+    lp.c[j] = c.profit[j];
+    for (int r = 0; r < 2; ++r) lp.a[r][j] = c.rows[r][j];
+    lp.upper[j] = c.upper[j];
+    lp.bounded_above[j] = c.upper[j] != 0;
+  }
+  lp.b = {c.capacity[0], c.capacity[1], 0};
+  exact::LpBasis slacks;
+  slacks.basic = {lp.products, lp.products + 1, 0};
+  EXPECT_TRUE(lp.Load(slacks));
+  return lp;
+}
+
+class Choosers : public testing::TestWithParam<ChooserCase> {};
+
+TEST_P(Choosers, BreakTiesAsDocumented) {
+  const ChooserCase& c = GetParam();
+  const exact::BoundedLp<Int> lp = Programme(c);
+  if (c.largest >= 0) {
+    EXPECT_EQ(exact::ChoosePrimalEntering(lp, false).variable, c.largest) << "largest profit";
+    EXPECT_EQ(exact::ChoosePrimalEntering(lp, true).variable, c.bland) << "Bland's rule";
+  }
+  if (c.entering >= 0) {
+    const exact::PrimalLeaving leaving = exact::ChoosePrimalLeaving(lp, {c.entering, 1});
+    EXPECT_EQ(leaving.blocking, c.blocking) << "primal ratio test";
+    EXPECT_EQ(leaving.position, c.position);
+  }
+  if (c.dual_leaving >= 0) {
+    const exact::DualLeaving leaving = exact::ChooseDualLeaving(lp, false);
+    EXPECT_EQ(leaving.position, c.dual_leaving) << "dual pricing";
+    EXPECT_EQ(exact::ChooseDualLeaving(lp, true).position, c.dual_bland) << "dual, Bland's rule";
+    EXPECT_EQ(exact::ChooseDualEntering(lp, leaving), c.dual_entering) << "dual ratio test";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, Choosers,
+    testing::Values(
+        // Products 1 and 2 earn 5 alike: the lower enters; Bland's rule takes product 0, the
+        // first to earn at all. Product 1 meets both rows at 10 units: the lower slack leaves.
+        ChooserCase{"EqualProfitsAndEqualRows",
+                    {1, 5, 5},
+                    {{{1, 1, 1}, {1, 1, 1}}},
+                    {10, 10},
+                    {0, 0, 0},
+                    1,
+                    1,
+                    0,
+                    3,
+                    0,
+                    -1,
+                    -1,
+                    -1},
+        // Product 0 meets its own bound of 10 where both rows bind: itself, the lowest, blocks.
+        ChooserCase{"OwnBoundTiesWithTheRows",
+                    {5},
+                    {{{1}, {1}}},
+                    {10, 10},
+                    {10},
+                    0,
+                    -1,
+                    -1,
+                    0,
+                    -1,
+                    -1,
+                    -1,
+                    -1},
+        // Both slacks start below 0, the second further; Bland's rule takes the lower. Raising
+        // either product lifts the second slack as fast and costs as much: the lower enters.
+        ChooserCase{"EqualDualRatios",
+                    {-1, -1},
+                    {{{-1, -2}, {-1, -1}}},
+                    {-3, -5},
+                    {0, 0},
+                    -1,
+                    -1,
+                    -1,
+                    0,
+                    0,
+                    1,
+                    0,
+                    0},
+        // Without a tie the smaller ratio |d| / |alpha| wins: 2 / 1 against 1 / 1.
+        ChooserCase{"UnequalDualRatios",
+                    {-2, -1},
+                    {{{-1, -1}, {-1, -1}}},
+                    {-3, -5},
+                    {0, 0},
+                    -1,
+                    -1,
+                    -1,
+                    0,
+                    0,
+                    1,
+                    0,
+                    1}),
+    [](const testing::TestParamInfo<ChooserCase>& info) { return info.param.name; });
+
+// The replay's leaving row under Bland's rule, where two rows' quotients tie exactly: the row
+// whose basic column is lower leaves, whichever row comes first.
+TEST(ReplayBland, TiedRowsGoToTheLowerBasicColumn) {
+  // Product 1 alone: stamping and finishing both allow 50 units. Rows 1 and 2 hold the slacks
+  // of columns 2 and 3: row 1 leaves, by either rule.
+  const exact::ShopModel<Int> one =
+      exact::BuildShopModel<Int>(exact::ExactProblem({1}, {{50, 50, 0}}));
+  exact::BasisSolution<Int> at_slacks(one);
+  ASSERT_TRUE(at_slacks.Solve(exact::SlackBasis(1)));
+  EXPECT_EQ(exact::ReplayLeavingRow(at_slacks, 1, /*bland=*/false), 1);
+  EXPECT_EQ(exact::ReplayLeavingRow(at_slacks, 1, /*bland=*/true), 1);
+
+  // Product 1 (100, 50) basic in the finishing row at 50 units, the stamping slack at 50 %:
+  // product 2 (50, 50) can grow by 50 units in either row. Row 1 holds column 3, row 2 column 1.
+  const exact::ShopModel<Int> two =
+      exact::BuildShopModel<Int>(exact::ExactProblem({1, 1}, {{100, 50, 0, 0}, {50, 50, 0, 0}}));
+  exact::BasisSolution<Int> crossed(two);
+  exact::TableauBasis basis = exact::SlackBasis(2);
+  basis[2] = 1;
+  ASSERT_TRUE(crossed.Solve(basis));
+  ASSERT_EQ(crossed.BasicColumn(1), 3);
+  EXPECT_EQ(exact::ReplayLeavingRow(crossed, 2, /*bland=*/false), 1) << "the lower row";
+  EXPECT_EQ(exact::ReplayLeavingRow(crossed, 2, /*bland=*/true), 2) << "the lower basic column";
 }
 
 }  // namespace

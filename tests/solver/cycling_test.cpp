@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "solver/bland_step.h"
 #include "solver/iteration.h"
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
@@ -54,6 +55,29 @@ TEST(Cycling, TheRunLeavesTheCycleAndReachesTheOptimum) {
 TEST(Cycling, ThePivotBoundEndsTheFloatRun) {
   PlaceBealesTableau();
   EXPECT_EQ(solver::RunPivoting(3), solver::FloatRunEnd::kPivotBound);
+}
+
+// Bland's choice where rows tie at the smallest quotient: the row whose basic column is lowest
+// leaves, not the first row. Column 1 reaches rows 1 and 2 at 2 units and row 3 at 4.
+TEST(BlandChoice, TiedRowsGoToTheLowestBasicColumn) {
+  solver::ProductCount = 1;
+  std::memset(Tableau, 0, sizeof Tableau);
+  Tableau[1][0] = 1;
+  for (int r = 1; r <= 3; ++r) {
+    Tableau[0][r] = r == 3 ? 8 : 4;
+    Tableau[1][r] = 2;
+  }
+  struct Case {
+    std::uint8_t basis[3];
+    int row;
+  };
+  for (const Case& c : {Case{{2, 3, 4}, 1}, Case{{3, 2, 4}, 2}, Case{{4, 3, 2}, 2}}) {
+    for (int r = 1; r <= 3; ++r) BasisColumn[r] = c.basis[r - 1];
+    const solver::StepChoice choice = solver::BlandChoice();
+    EXPECT_EQ(choice.column, 1);
+    EXPECT_EQ(choice.row, c.row) << "basis " << int(c.basis[0]) << int(c.basis[1]);
+    EXPECT_EQ(choice.quotient, 2.0);
+  }
 }
 
 }  // namespace
