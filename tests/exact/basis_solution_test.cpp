@@ -65,7 +65,7 @@ TEST(BasisSolution, SingularBasesAreRefusedLikeTheDenseTableaus) {
 // and size: at each basis the view's every entry equals the dense tableau's.
 TEST(BasisSolution, EveryEntryMatchesEliminationByTheBookOnRandomBases) {
   std::mt19937_64 random(20261219);
-  int bases = 0;
+  int pivots = 0;
   for (int trial = 0; trial < 120; ++trial) {
     const int n = 1 + static_cast<int>(random() % 10);
     const testing_support::RandomGrid grid = trial % 2 == 0
@@ -80,13 +80,16 @@ TEST(BasisSolution, EveryEntryMatchesEliminationByTheBookOnRandomBases) {
       const std::string where = "trial " + std::to_string(trial) + " step " + std::to_string(step);
       ASSERT_TRUE(view.Solve(basis)) << where;
       ExpectSameTableau(view, dense, where);
-      ++bases;
       const int column = 1 + static_cast<int>(random() % dense.LastColumn());
       const int row = 1 + static_cast<int>(random() % dense.Rows());
-      if (dense.At(column, row) != 0) dense.Pivot(column, row);
+      if (dense.At(column, row) != 0) {
+        dense.Pivot(column, row);
+        ++pivots;
+      }
     }
   }
-  EXPECT_EQ(bases, 120 * 12);
+  // The walk leaves the slack basis: on average more than two pivots a grid (369 on this seed).
+  EXPECT_GT(pivots, 120 * 2);
 }
 
 }  // namespace
