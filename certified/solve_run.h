@@ -18,16 +18,17 @@ class ReportOperation : public solver::MessageOperation {
   virtual void Decided(const CertifiedPlan&) {}
 };
 
+// What a solve run decided, for those who explain it.
+struct SolveRunResult {
+  CertifiedPlan plan;
+  std::vector<std::int64_t> quantities;  // the report's, [product - 1]
+};
+
 // One press of the button once the grid stands: reads the cells, finds the plan (the float run,
 // then the exact stage that decides it) and shows "2" where the plan can grow without bound,
 // then the report. Every failure propagates as a platform::Exception; reading, setup and float
 // pivoting fail before anything is shown, a whole part beyond 64 bits after the "2". Messages
 // are shown under the caller's x87 control word.
-// Returns what it decided, for those who explain it.
-struct SolveRunResult {
-  CertifiedPlan plan;
-  std::vector<std::int64_t> quantities;  // the report's, [product - 1]
-};
 SolveRunResult SolveRun(solver::CellTextSource& cells, ReportOperation& show,
                         int pivot_limit = solver::kPivotLimit,
                         solver::PivotObserver* observer = nullptr);

@@ -201,7 +201,7 @@ int Solve(const CliOptions& options) {
     if (const auto* wide = dynamic_cast<const exact::WideWholePart*>(&e)) {
       WriteStandardError(kProgram + WideWholePartText(*wide) + "\n");
     }
-    const solver::CellPosition cell = solver::FailedCell();
+    const solver::CellPosition cell = solver::FailedCell(e);
     const std::string place =
         cell.product == 0 ? "" : certified::CellPlace(cell.product, cell.grid_row) + ": ";
     WriteStandardError(kProgram + place + FailureText(e) + "\n");

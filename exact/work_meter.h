@@ -31,9 +31,9 @@ class WorkMeter {
   std::int64_t spent_ = 0;
 };
 
-// What an operation on numbers of a's size weighs, about a nanosecond a unit: 1 for machine
-// integers; for GMP's, a call's cost and then limbs^1.5, as products grow faster than the limbs
-// (Karatsuba and Toom-Cook, between schoolbook's square and FFT's n log n).
+// What an operation on numbers of a's size weighs: 1 for machine integers; for GMP's, a call's
+// cost and then limbs^1.5, between the linear cost of a sum and the cost of a product, which
+// grows faster than the limbs (Karatsuba and Toom-Cook).
 inline std::int64_t OperationWeight(const Int&) {
   return 1;
 }

@@ -16,8 +16,8 @@ class CellTextSource {
 
 // Reads every cell, product by product and top to bottom, into CellValues. The closed-cell text
 // reads as 0. Raises EConvertError for the first text that is not a number (the cells before it
-// already hold their new values) and EOverflow for a value beyond the double range.
+// already hold their new values) and EOverflow for a value beyond the double range; the error
+// carries the cell it was raised on (FailedCell).
 void S4itivanie(CellTextSource& cells);
-// FailedCell names the cell it failed on.
 
 }  // namespace solver

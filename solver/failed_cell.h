@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <exception>
+
+#include "runtime/exceptions.h"
+
 namespace solver {
 
 // A cell of the grid: product 1..N, grid row 1..N + 3.
@@ -10,14 +14,45 @@ struct CellPosition {
   bool operator==(const CellPosition&) const = default;
 };
 
-// The cell in hand of the reading or the tableau setup: each notes the cell whose figure it
-// takes, and a failure leaves at once with it noted. Written once per cell, so kept inline.
-extern CellPosition CellInHand;
+// What an error raised on a cell's figure carries besides itself: that cell.
+class CellFailure {
+ public:
+  explicit CellFailure(CellPosition cell) : cell_(cell) {}
+  CellPosition Cell() const { return cell_; }
 
-// The cell whose figure the reading or the setup failed on; none (product 0) once a run of either
-// has ended well, or before the first.
-inline CellPosition FailedCell() {
-  return CellInHand;
+ private:
+  CellPosition cell_;
+};
+
+// The error as it was raised, with its cell: it is still caught as that error.
+template <class Error>
+class FailedInCell final : public Error, public CellFailure {
+ public:
+  FailedInCell(const Error& error, CellPosition cell) : Error(error), CellFailure(cell) {}
+};
+
+// The cell a failure names; none (product 0) where it did not come from a cell's figure.
+inline CellPosition FailedCell(const std::exception& failure) {
+  const auto* in_cell = dynamic_cast<const CellFailure*>(&failure);
+  return in_cell == nullptr ? CellPosition{} : in_cell->Cell();
+}
+
+// Runs take, the work on one cell's figure; an error it raises leaves with the cell attached.
+template <class Take>
+void OnCell(CellPosition cell, Take take) {
+  try {
+    take();
+  } catch (const platform::EConvertError& e) {
+    throw FailedInCell<platform::EConvertError>(e, cell);
+  } catch (const platform::EOverflow& e) {
+    throw FailedInCell<platform::EOverflow>(e, cell);
+  } catch (const platform::EInvalidOp& e) {
+    throw FailedInCell<platform::EInvalidOp>(e, cell);
+  } catch (const platform::EZeroDivide& e) {
+    throw FailedInCell<platform::EZeroDivide>(e, cell);
+  } catch (const platform::Exception& e) {
+    throw FailedInCell<platform::Exception>(e, cell);
+  }
 }
 
 }  // namespace solver

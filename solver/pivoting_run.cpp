@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "solver/basis_history.h"
-#include "solver/bland_step.h"
+#include "solver/bland_choice.h"
 #include "solver/iteration.h"
 #include "solver/planning_state.h"
 

@@ -22,12 +22,14 @@ extern double CellValues[kMaxProducts + 1][kMaxGridRows + 1];  // [product][grid
 extern double Tableau[kMaxColumns][kMaxRows];                  // [column][row]
 extern std::uint8_t BasisColumn[kMaxRows];                     // [constraint row] -> column
 
+// M: the shop rows and one row per product's line.
 inline int ConstraintRowCount() {
   return ProductCount + 2;
-}  // M
+}
+// C: the products' columns, then one slack column per constraint row.
 inline int LastColumn() {
   return 2 * ProductCount + 2;
-}  // C
+}
 inline int GridRowCount() {
   return ProductCount + 3;
 }

@@ -17,12 +17,12 @@ void Na4alo() {
     Tableau[i][0] = CellValues[i][1];
     for (int r = 1; r <= m; ++r) {
       const double figure = CellValues[i][r + 1];
-      CellInHand = {i, r + 1};
-      Tableau[i][r] =
-          figure != 0.0 ? platform::StoreDouble(platform::Extended(100.0) / figure) : 0.0;
+      OnCell({i, r + 1}, [&] {
+        Tableau[i][r] =
+            figure != 0.0 ? platform::StoreDouble(platform::Extended(100.0) / figure) : 0.0;
+      });
     }
   }
-  CellInHand = {};
   for (int r = 1; r <= m; ++r) {
     Tableau[0][r] = 100.0;
     Tableau[n + r][r] = 1.0;

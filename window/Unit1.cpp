@@ -179,7 +179,7 @@ void TForm1::ButDalClick(TObject*) {
     certified::SolveRun(cells, box);
   } catch (const platform::Exception& failure) {
     // A figure's failure: the error box says which cell, and the cell has the focus after it.
-    const solver::CellPosition cell = solver::FailedCell();
+    const solver::CellPosition cell = solver::FailedCell(failure);
     if (cell.product == 0) throw;
     ShowErrorMessage(TApplication::ExceptionText(failure) + "\n" + CellLine(cell));
     TEdit* edit = CellEdits[cell.product][cell.grid_row];

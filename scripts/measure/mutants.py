@@ -23,7 +23,7 @@ MUTANTS = [
      "if (Tableau[c][0] > running_max) {", "float run: leftmost of equal entering columns"),
     ("M02", "solver/iteration.cpp", "if (quotient <= stored_min) {", "if (quotient < stored_min) {",
      "float run: the backward pass keeps the last eligible row on ties"),
-    ("M03", "solver/bland_step.cpp", "BasisColumn[r] < BasisColumn[choice.row]",
+    ("M03", "solver/bland_choice.cpp", "BasisColumn[r] < BasisColumn[choice.row]",
      "BasisColumn[r] > BasisColumn[choice.row]",
      "float run's Bland: the highest basic column leaves on ties"),
     ("M04", "solver/pivoting_run.cpp", "      cycling = true;", "      cycling = false;",

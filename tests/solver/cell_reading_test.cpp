@@ -9,6 +9,7 @@
 
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
+#include "solver/failed_cell.h"
 #include "solver/planning_state.h"
 #include "support/text_grid.h"
 
@@ -16,6 +17,17 @@ namespace {
 
 using solver::CellValues;
 using testing_support::TextGrid;
+
+// The cell that the error of type Error, raised by run, carries; {-1, -1} where none is raised.
+template <class Error, class Run>
+solver::CellPosition CellOfFailure(Run run) {
+  try {
+    run();
+  } catch (const Error& e) {
+    return solver::FailedCell(e);
+  }
+  return {-1, -1};
+}
 
 class CellReading : public testing::Test {
  protected:
@@ -56,20 +68,22 @@ TEST_F(CellReading, StopsAtTheFirstBadCellInReadingOrder) {
   EXPECT_EQ(CellValues[1][2], 99.0) << "the bad cell keeps its value";
   EXPECT_EQ(CellValues[1][3], 99.0);
   EXPECT_EQ(CellValues[2][1], 99.0);
-  EXPECT_EQ(solver::FailedCell(), (solver::CellPosition{1, 2}));
+  EXPECT_EQ(CellOfFailure<platform::EConvertError>([&] { solver::S4itivanie(grid); }),
+            (solver::CellPosition{1, 2}));
 }
 
-TEST_F(CellReading, RecordsTheFailingCellForEitherFailureAndNoneOnceAllAreRead) {
+TEST_F(CellReading, TheErrorCarriesTheFailingCellForEitherFailure) {
   TextGrid grid{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}};
   grid.Set(2, 4, "1e400");
-  EXPECT_THROW(solver::S4itivanie(grid), platform::EOverflow);
-  EXPECT_EQ(solver::FailedCell(), (solver::CellPosition{2, 4}));
+  EXPECT_EQ(CellOfFailure<platform::EOverflow>([&] { solver::S4itivanie(grid); }),
+            (solver::CellPosition{2, 4}));
   grid.Set(2, 4, "x");
-  EXPECT_THROW(solver::S4itivanie(grid), platform::EConvertError);
-  EXPECT_EQ(solver::FailedCell(), (solver::CellPosition{2, 4}));
+  EXPECT_EQ(CellOfFailure<platform::EConvertError>([&] { solver::S4itivanie(grid); }),
+            (solver::CellPosition{2, 4}));
   grid.Set(2, 4, "8");
   solver::S4itivanie(grid);
-  EXPECT_EQ(solver::FailedCell(), solver::CellPosition{});
+  // An error that no cell raised names none.
+  EXPECT_EQ(solver::FailedCell(platform::EOverflow()), solver::CellPosition{});
 }
 
 TEST_F(CellReading, AnEmptiedCellIsNamedWithNothingBetweenTheQuotes) {

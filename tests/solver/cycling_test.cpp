@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "solver/bland_step.h"
+#include "solver/bland_choice.h"
 #include "solver/iteration.h"
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "solver/bland_step.h"
+#include "solver/bland_choice.h"
 
 #include "runtime/extended_arithmetic.h"
 #include "solver/planning_state.h"
@@ -25,10 +25,6 @@ StepChoice BlandChoice() {
     }
   }
   return choice;
-}
-
-bool BlandStep(MessageOperation& show) {
-  return TakeStep(BlandChoice(), show);
 }
 
 }  // namespace solver

@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "solver/failed_cell.h"
-
-namespace solver {
-
-CellPosition CellInHand;
-
-}  // namespace solver
