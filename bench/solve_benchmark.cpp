@@ -386,7 +386,7 @@ BENCHMARK(BM_DrawPngTenProducts)->Unit(benchmark::kMillisecond);
 std::size_t ReportBoxTexts(TextGrid& grid) {
   NoMessages none;
   const certified::SolveRunResult run = certified::SolveRun(grid, none);
-  if (run.plan.exact.unbounded) return 0;
+  if (run.plan.exact.unbounded()) return 0;
   const planner::PlanExplanation e =
       planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
   return planner::PlanToAct(e, ',').size() + planner::ExplanationText(e, ',').size();
@@ -430,7 +430,7 @@ void BM_BestWholePlanTied(benchmark::State& state) {
   state.counters["nodes"] = search.nodes;
   const std::optional<testing_support::GlpkIntegerOutcome> glpk =
       testing_support::SolveIntegerWithGlpk(problem, 1e9);
-  if (!search.proven || !glpk || !glpk->optimal || glpk->profit != search.profit)
+  if (!search.proven() || !glpk || !glpk->optimal || glpk->profit != search.profit)
     state.SkipWithError("best whole-unit profit differs from glp_intopt's");
 }
 BENCHMARK(BM_BestWholePlanTied);

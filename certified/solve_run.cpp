@@ -13,7 +13,7 @@ SolveRunResult SolveRun(solver::CellTextSource& cells, ReportOperation& show, in
                         solver::PivotObserver* observer) {
   CertifiedPlan plan = PlanFromCells(cells, pivot_limit, observer);
   show.Decided(plan);
-  if (plan.exact.unbounded) show.Show(solver::kUnboundedMessage);
+  if (plan.exact.unbounded()) show.Show(solver::kUnboundedMessage);
   std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
   show.Show(ReportText(quantities));
   return {std::move(plan), std::move(quantities)};

@@ -136,8 +136,8 @@ void ExactStepPrinter::Write(const certified::CertifiedPlan& plan,
     PivotTo(t, pivot.column, pivot.row);
   }
   std::string last = "Итоговая таблица в точных дробях\n" + TableauOf(t, -1, -1);
-  if (outcome.unbounded) {
-    part(last + "В столбце " + ColumnName(outcome.unbounded_column, n) +
+  if (outcome.unbounded()) {
+    part(last + "В столбце " + ColumnName(*outcome.unbounded_column, n) +
          " нет положительных элементов: план может расти без ограничения.\n");
     return;
   }

@@ -188,7 +188,7 @@ std::string StepPrinter::Ending(const certified::CertifiedPlan& plan) const {
   const exact::ExactOutcome& outcome = plan.exact;
   const bool unbounded = end_ == solver::FloatRunEnd::kUnbounded;
   if (outcome.start == exact::ExactStart::kFloatBasis && outcome.pivots.empty() &&
-      outcome.unbounded == unbounded) {
+      outcome.unbounded() == unbounded) {
     return text;
   }
   std::string why;
@@ -215,9 +215,9 @@ std::string StepPrinter::Ending(const certified::CertifiedPlan& plan) const {
       break;
   }
   std::string found;
-  if (outcome.unbounded) {
+  if (outcome.unbounded()) {
     found = "он нашёл, что план может расти без ограничения (входит столбец " +
-            ColumnName(outcome.unbounded_column, n) + ")";
+            ColumnName(*outcome.unbounded_column, n) + ")";
   } else {
     const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(plan.figures);
     exact::BasisSolution<mpz_class> solution(model);

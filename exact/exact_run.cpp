@@ -64,7 +64,6 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
     if (column == 0) break;
     const int row = ReplayLeavingRow(solution, column, outcome.bland);
     if (row == 0) {
-      outcome.unbounded = true;
       outcome.unbounded_column = column;
       break;
     }

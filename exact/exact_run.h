@@ -30,14 +30,15 @@ struct ExactPivot {
 struct ExactOutcome {
   TableauBasis basis;  // the final basis: optimal, or where the run met no bound
   ExactStart start = ExactStart::kFloatBasis;
-  bool unbounded = false;
-  int unbounded_column = 0;        // the entering column without a limiting row, when unbounded
+  // The entering column without a limiting row, where the run ended unbounded.
+  std::optional<int> unbounded_column;
+  bool unbounded() const { return unbounded_column.has_value(); }
   std::vector<ExactPivot> pivots;  // the run's own, after its start
   bool bland = false;              // a basis repeated, and Bland's rule took over
   // Each constraint row's right-hand side truncated toward zero; empty when one of them lies
   // beyond the signed 64-bit range, and then wide_row is the first such row.
   std::vector<std::int64_t> whole_rows;
-  int wide_row = 0;
+  std::optional<int> wide_row;
   bool machine_integers = false;  // decided without GMP
   // Work units (see WorkMeter) the run spent: building the programme, and every basis solve with
   // the pricing and ratio tests that read it. What follows the run counts it against its budget.

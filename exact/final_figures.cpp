@@ -44,14 +44,14 @@ FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome)
     figures.quantities.push_back(solution.Quantity(i).ToMpq());
   }
   figures.profit = solution.Profit().ToMpq();
-  if (!outcome.unbounded) {
+  if (!outcome.unbounded()) {
     figures.shadow_prices.resize(solution.Rows() + 1);
     for (int r = 1; r <= solution.Rows(); ++r) {
       figures.shadow_prices[r] = solution.ShadowPrice(r).ToMpq();
     }
     return figures;
   }
-  const std::vector<Fraction<mpz_class>> ray = Ray(solution, outcome.unbounded_column);
+  const std::vector<Fraction<mpz_class>> ray = Ray(solution, *outcome.unbounded_column);
   for (const Fraction<mpz_class>& step : ray) figures.ray.push_back(step.ToMpq());
   figures.growing_products = GrowingProducts(ray);
   return figures;

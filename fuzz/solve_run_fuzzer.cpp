@@ -76,7 +76,7 @@ bool IsReport(std::string_view text) {
 void CheckExactStage(TextGrid& cells) {
   const certified::CertifiedPlan plan = certified::PlanFromCells(cells);
   const exact::ExactProblem problem = plan.Problem();
-  FUZZ_CHECK(testing_support::CertificateFault(problem, plan.exact.unbounded,
+  FUZZ_CHECK(testing_support::CertificateFault(problem, plan.exact.unbounded(),
                                                exact::FiguresOf(problem, plan.exact))
                  .empty());
   const std::vector<std::int64_t> plan_units = exact::WholeQuantities(plan.exact);

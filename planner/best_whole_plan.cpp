@@ -124,7 +124,6 @@ class WholePlanFinder {
     }
     result_.plan = best;
     result_.outcome = WholePlanSearch::Outcome::kFound;
-    result_.proven = true;
     result_.profit = mpq_class(exact::ToMpz(best_value), exact::ToMpz(model_.profit_scale));
     result_.profit.canonicalize();
   }
@@ -143,7 +142,7 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int>>& narrow
                        const exact::ExactOutcome& stage, const std::vector<std::int64_t>& start,
                        std::int64_t work_budget, exact::Integers integers) {
   WholePlanSearch result;
-  if (stage.unbounded) {
+  if (stage.unbounded()) {
     result.outcome = WholePlanSearch::Outcome::kUnbounded;
     return result;
   }
@@ -173,7 +172,7 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int>>& narrow
   result.work = meter.Spent();
   if (result.outcome == WholePlanSearch::Outcome::kUnbounded) {
     result.plan.clear();
-  } else if (!result.proven) {
+  } else if (!result.proven()) {
     result.profit = exact::PlanProfit(wide(), result.plan);
   }
   return result;

@@ -20,17 +20,18 @@ inline constexpr std::int64_t kWholePlanWorkBudget = 250'000'000;
 
 struct WholePlanSearch {
   enum class Outcome {
-    kFound,      // plan is the best whole-unit plan, proven
-    kUnbounded,  // whole-unit plans earn without bound
-    kNodeLimit,  // the work budget ran out before a proof: plan is the best found by then
+    kFound,        // plan is the best whole-unit plan, proven
+    kUnbounded,    // whole-unit plans earn without bound
+    kBudgetSpent,  // the work budget ran out before a proof: plan is the best found by then
     // No plan whose quantities fit 64 bits earns more than plan, but one beyond them might: the
     // search did not look there.
     kBeyondInt64,
   };
-  Outcome outcome = Outcome::kNodeLimit;
+  Outcome outcome = Outcome::kBudgetSpent;
   std::vector<std::int64_t> plan;  // [product - 1], unless unbounded
   mpq_class profit;                // of plan
-  bool proven = false;
+  // The plan is proven the best: true for a found plan only.
+  bool proven() const { return outcome == Outcome::kFound; }
   int nodes = 0;                  // LP relaxations solved
   std::int64_t work = 0;          // work units spent
   bool machine_integers = false;  // decided without GMP (for tests and benchmarks)

@@ -142,7 +142,7 @@ std::string PlanToAct(const PlanExplanation& e, char separator) {
   }
   text += "; прибыль " + GroupedText(best.profit, 2, separator) + ", на " +
           GroupedText(abs(gain), 2, separator) + (sgn(gain) < 0 ? " меньше." : " больше.");
-  if (best.outcome == WholePlanSearch::Outcome::kNodeLimit) {
+  if (best.outcome == WholePlanSearch::Outcome::kBudgetSpent) {
     text +=
         " Это лучший из найденных планов: поиск остановлен на пределе работы, и не доказано, "
         "что лучше нет.";
@@ -281,7 +281,7 @@ std::string ExplanationJson(const PlanExplanation& e) {
     case WholePlanSearch::Outcome::kBeyondInt64:
       search = "beyond_int64";
       break;
-    case WholePlanSearch::Outcome::kNodeLimit:
+    case WholePlanSearch::Outcome::kBudgetSpent:
       break;
   }
   const json document = {
@@ -295,7 +295,7 @@ std::string ExplanationJson(const PlanExplanation& e) {
       {"best_whole_plan", known ? json(e.best_whole.plan) : json(nullptr)},
       {"best_whole_profit", known ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
       {"best_whole_search", search},
-      {"best_whole_proven", e.best_whole.proven},
+      {"best_whole_proven", e.best_whole.proven()},
       {"best_whole_unbounded_products", e.best_whole.unbounded_products},
       {"best_whole_beyond_int64_products", e.best_whole.beyond_int64_products},
       {"best_whole_nodes", e.best_whole.nodes},

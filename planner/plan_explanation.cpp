@@ -31,7 +31,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
   PlanExplanation e;
   Ranging ranging;
   std::vector<ShadowRates> rates;
-  e.unbounded = outcome.unbounded;
+  e.unbounded = outcome.unbounded();
   e.plan = plan;
   e.plan_profit = exact::PlanProfit(model, plan);
   e.plan_fits = exact::PlanFits(model, plan);

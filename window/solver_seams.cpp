@@ -11,6 +11,7 @@
 #include "qt/message_box.h"
 #include "qt/report_box.h"
 #include "runtime/decimal_separator.h"
+#include "solver/iteration.h"
 #include "window/Unit1.h"
 #include "window/plan_picture_view.h"
 
@@ -29,8 +30,7 @@ void MessageBoxOperation::Show(std::string_view text) {
     return;
   }
   const certified::CertifiedPlan& plan = *plan_;
-  if (plan.exact.unbounded && !growth_shown_) {
-    growth_shown_ = true;
+  if (text == solver::kUnboundedMessage) {
     ShowReport(text, [&plan] {
       return ReportContent{{}, planner::GrowthText(planner::GrowingProducts(plan.Problem()))};
     });

@@ -26,5 +26,4 @@ class MessageBoxOperation final : public certified::ReportOperation {
 
  private:
   const certified::CertifiedPlan* plan_ = nullptr;
-  bool growth_shown_ = false;
 };

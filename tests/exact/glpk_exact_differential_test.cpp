@@ -92,16 +92,16 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
     const exact::FinalFigures figures = exact::FiguresOf(random_grid.exact, plan.exact);
 
     // Every grid: the answer proves itself, checked by plain evaluation.
-    EXPECT_EQ(testing_support::CertificateFault(random_grid.exact, plan.exact.unbounded, figures),
+    EXPECT_EQ(testing_support::CertificateFault(random_grid.exact, plan.exact.unbounded(), figures),
               "")
         << "trial " << trial << ": " << GridText(random_grid);
     const bool showed_two = !messages.shown.empty() && messages.shown.front() == "2";
-    EXPECT_EQ(showed_two, plan.exact.unbounded) << "trial " << trial;
+    EXPECT_EQ(showed_two, plan.exact.unbounded()) << "trial " << trial;
     EXPECT_EQ(messages.shown.size(), showed_two ? 2u : 1u) << "trial " << trial;
     EXPECT_EQ(messages.shown.back(), certified::ReportText(quantities)) << "trial " << trial;
     EXPECT_TRUE(testing_support::PlanFitsPlainly(random_grid.exact, quantities))
         << "trial " << trial;
-    unbounded += plan.exact.unbounded;
+    unbounded += plan.exact.unbounded();
 
     // Where doubles hold the programme exactly: GLPK's rational simplex agrees.
     const std::optional<testing_support::GlpkExactOutcome> glpk =
@@ -109,7 +109,7 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
     if (glpk) {
       ++compared;
       ASSERT_TRUE(glpk->optimal || glpk->unbounded) << "trial " << trial;
-      EXPECT_EQ(plan.exact.unbounded, glpk->unbounded) << "trial " << trial;
+      EXPECT_EQ(plan.exact.unbounded(), glpk->unbounded) << "trial " << trial;
       if (glpk->optimal) {
         EXPECT_EQ(figures.profit, glpk->profit) << "trial " << trial;
       }
@@ -119,7 +119,7 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
     }
 
     const FloatAnswer floating = FloatRunAnswer(plan.float_end);
-    const FloatAnswer certified{plan.exact.unbounded, quantities};
+    const FloatAnswer certified{plan.exact.unbounded(), quantities};
     if (!(floating == certified)) ++changes[KindOfChange(floating, certified, random_grid.exact)];
   }
   std::printf("certified %d grids; compared %d with glp_exact (%d beyond doubles); %d unbounded\n",

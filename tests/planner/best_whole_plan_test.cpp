@@ -93,7 +93,7 @@ TEST(BestWholePlan, MatchesBruteForceOnSmallGrids) {
     }
     const Solved solved = SearchGrid(products);
     ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound) << "trial " << trial;
-    EXPECT_TRUE(solved.search.proven);
+    EXPECT_TRUE(solved.search.proven());
     EXPECT_EQ(solved.search.plan, BruteForce(solved.problem, 12)) << "trial " << trial;
     EXPECT_EQ(solved.search.profit,
               testing_support::PlanProfitPlainly(solved.problem, solved.search.plan));
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BestWholePlan, ProvesTheEqualRatioKnapsackWithinASmallPartOfItsBudget) {
   const Solved solved = SearchGrid(testing_support::TiedRatioGrid());
   ASSERT_EQ(solved.search.outcome, WholePlanSearch::Outcome::kFound);
-  EXPECT_TRUE(solved.search.proven);
+  EXPECT_TRUE(solved.search.proven());
   EXPECT_EQ(solved.search.profit, 104728);
   EXPECT_THAT(solved.search.plan, testing::ElementsAre(52364, 0, 0, 0, 0, 0, 0, 0, 0, 0));
   EXPECT_LT(solved.search.work, planner::kWholePlanWorkBudget / 100);
@@ -191,8 +191,8 @@ TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
   const auto [run, problem] = RunGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
   const planner::WholePlanSearch search =
       planner::BestWholePlan(problem, run.plan.exact, run.quantities, /*work_budget=*/1);
-  EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kNodeLimit);
-  EXPECT_FALSE(search.proven);
+  EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kBudgetSpent);
+  EXPECT_FALSE(search.proven());
   EXPECT_GT(search.work, 1);
   ASSERT_TRUE(testing_support::PlanFitsPlainly(problem, search.plan));
   EXPECT_EQ(search.profit, testing_support::PlanProfitPlainly(problem, search.plan));
@@ -207,8 +207,8 @@ TEST(BestWholePlan, ABudgetAlreadySpentKeepsTheStartPlanWhereItFits) {
     for (const std::int64_t budget : {std::int64_t{0}, std::int64_t{-5'000'000'000}}) {
       const WholePlanSearch search = planner::BestWholePlan(problem, run.plan.exact, start, budget);
       const bool fits = testing_support::PlanFitsPlainly(problem, start);
-      EXPECT_EQ(search.outcome, WholePlanSearch::Outcome::kNodeLimit);
-      EXPECT_FALSE(search.proven);
+      EXPECT_EQ(search.outcome, WholePlanSearch::Outcome::kBudgetSpent);
+      EXPECT_FALSE(search.proven());
       EXPECT_EQ(search.nodes, 0);
       EXPECT_EQ(search.work, 0);
       EXPECT_EQ(search.plan, fits ? start : std::vector<std::int64_t>(2, 0));
@@ -222,19 +222,19 @@ TEST(BestWholePlan, ABudgetAlreadySpentKeepsTheStartPlanWhereItFits) {
 TEST(BestWholePlan, TheExplanationCountsTheWorkBeforeTheSearch) {
   const auto [run, problem] = RunGrid(testing_support::TiedRatioGrid());
   const WholePlanSearch alone = planner::BestWholePlan(problem, run.plan.exact, run.quantities);
-  ASSERT_TRUE(alone.proven);
+  ASSERT_TRUE(alone.proven());
   EXPECT_GT(run.plan.exact.work, 0);
 
   const planner::PlanExplanation ample =
       planner::ExplainPlan(problem, run.plan.exact, run.quantities);
-  EXPECT_TRUE(ample.best_whole.proven);
+  EXPECT_TRUE(ample.best_whole.proven());
   EXPECT_EQ(ample.best_whole.work, alone.work);
   EXPECT_EQ(ample.best_whole.nodes, alone.nodes);
   // What the search alone needs no longer suffices.
   const planner::PlanExplanation tight =
       planner::ExplainPlan(problem, run.plan.exact, run.quantities, alone.work);
-  EXPECT_EQ(tight.best_whole.outcome, WholePlanSearch::Outcome::kNodeLimit);
-  EXPECT_FALSE(tight.best_whole.proven);
+  EXPECT_EQ(tight.best_whole.outcome, WholePlanSearch::Outcome::kBudgetSpent);
+  EXPECT_FALSE(tight.best_whole.proven());
   EXPECT_EQ(tight.best_whole.profit,
             testing_support::PlanProfitPlainly(problem, tight.best_whole.plan));
 }
@@ -254,7 +254,7 @@ TEST(BestWholePlan, LongFiguresLeaveTheSearchNoBudget) {
   }
   const auto [run, problem] = RunGrid(products);
   const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
-  EXPECT_EQ(e.best_whole.outcome, WholePlanSearch::Outcome::kNodeLimit);
+  EXPECT_EQ(e.best_whole.outcome, WholePlanSearch::Outcome::kBudgetSpent);
   EXPECT_EQ(e.best_whole.nodes, 0);
   EXPECT_EQ(e.best_whole.plan, run.quantities);
   EXPECT_EQ(e.best_whole.profit, e.plan_profit);
@@ -282,7 +282,7 @@ TEST(BestWholePlan, QuantitiesBeyondSixtyFourBitsAreCutOffAndSaidSo) {
       {"1e-30", "1e22", "0", "0"}, {"52", "7,5", "8", "20"}, {"43", "50", "0", "3,5"}};
   const Solved beyond = SearchGrid(grid);
   EXPECT_EQ(beyond.search.outcome, WholePlanSearch::Outcome::kBeyondInt64);
-  EXPECT_FALSE(beyond.search.proven);
+  EXPECT_FALSE(beyond.search.proven());
   EXPECT_TRUE(testing_support::PlanFitsPlainly(beyond.problem, beyond.search.plan));
   EXPECT_EQ(beyond.search.profit,
             testing_support::PlanProfitPlainly(beyond.problem, beyond.search.plan));

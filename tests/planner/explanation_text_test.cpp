@@ -13,8 +13,7 @@ planner::PlanExplanation StoppedSearch(mpq_class best_profit) {
   e.plan = {18, 12};
   e.plan_profit = 114;
   e.lp_optimum = exact::Fraction<mpz_class>{475, 4};
-  e.best_whole.outcome = planner::WholePlanSearch::Outcome::kNodeLimit;
-  e.best_whole.proven = false;
+  e.best_whole.outcome = planner::WholePlanSearch::Outcome::kBudgetSpent;
   e.best_whole.plan = {19, 12};
   e.best_whole.profit = best_profit;
   return e;
@@ -36,7 +35,6 @@ TEST(PlanToAct, NamesThePlanToMakeExactlyWhenItShould) {
   const std::string nbsp = "\u00A0";
   planner::PlanExplanation proven = StoppedSearch(117);
   proven.best_whole.outcome = planner::WholePlanSearch::Outcome::kFound;
-  proven.best_whole.proven = true;
   EXPECT_EQ(planner::PlanToAct(proven, ','), "Выгоднее выпускать: №" + nbsp + "1 — 19" + nbsp +
                                                  "шт., №" + nbsp + "2 — 12" + nbsp +
                                                  "шт.; прибыль 117,00, на 3,00 больше.");

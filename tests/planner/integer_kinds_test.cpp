@@ -28,7 +28,7 @@ std::string Where(int trial) {
 void ExpectSameStage(const exact::ExactOutcome& a, const exact::ExactOutcome& b, int trial) {
   EXPECT_EQ(a.basis, b.basis) << Where(trial);
   EXPECT_EQ(a.start, b.start) << Where(trial);
-  EXPECT_EQ(a.unbounded, b.unbounded) << Where(trial);
+  EXPECT_EQ(a.unbounded(), b.unbounded()) << Where(trial);
   EXPECT_EQ(a.unbounded_column, b.unbounded_column) << Where(trial);
   EXPECT_EQ(a.pivots, b.pivots) << Where(trial);
   EXPECT_EQ(a.bland, b.bland) << Where(trial);
@@ -40,7 +40,7 @@ void ExpectSameSearch(const planner::WholePlanSearch& a, const planner::WholePla
   EXPECT_EQ(a.outcome, b.outcome) << Where(trial);
   EXPECT_EQ(a.plan, b.plan) << Where(trial);
   EXPECT_EQ(a.profit, b.profit) << Where(trial);
-  EXPECT_EQ(a.proven, b.proven) << Where(trial);
+  EXPECT_EQ(a.proven(), b.proven()) << Where(trial);
   EXPECT_EQ(a.nodes, b.nodes) << Where(trial);
   EXPECT_EQ(a.unbounded_products, b.unbounded_products) << Where(trial);
   EXPECT_EQ(a.beyond_int64_products, b.beyond_int64_products) << Where(trial);
@@ -68,7 +68,7 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
     ExpectSameStage(plan.exact, gmp, trial);
     machine_stages += plan.exact.machine_integers;
 
-    if (plan.exact.unbounded || plan.exact.whole_rows.empty()) continue;
+    if (plan.exact.unbounded() || plan.exact.whole_rows.empty()) continue;
     const std::vector<std::int64_t> start = exact::WholeQuantities(plan.exact);
     const exact::ExactProblem problem = plan.Problem();
     const planner::WholePlanSearch first = planner::BestWholePlan(problem, plan.exact, start);
@@ -82,14 +82,14 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
       ExpectSameSearch(by_problem, by_model, trial);
       EXPECT_EQ(by_problem.work, by_model.work) << Where(trial);
       EXPECT_EQ(by_problem.machine_integers, by_model.machine_integers) << Where(trial);
-      budget_stops += !by_problem.proven;
+      budget_stops += !by_problem.proven();
     }
     const planner::WholePlanSearch forced = planner::BestWholePlan(
         problem, plan.exact, start, planner::kWholePlanWorkBudget, exact::Integers::kGmpOnly);
     EXPECT_FALSE(forced.machine_integers) << Where(trial);
     machine_searches += first.machine_integers;
     // GMP's operations weigh more on the work meter, so only searches that both finish compare.
-    if (!first.proven || !forced.proven) continue;
+    if (!first.proven() || !forced.proven()) continue;
     ExpectSameSearch(first, forced, trial);
     ++proven;
   }
@@ -110,7 +110,7 @@ TEST(IntegerKinds, LongFiguresFallBackToGmp) {
   const planner::WholePlanSearch search =
       planner::BestWholePlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
   EXPECT_FALSE(search.machine_integers);
-  EXPECT_TRUE(search.proven);
+  EXPECT_TRUE(search.proven());
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST(LpFileSolvers, GlpkAndCbcSolveTheFileToTheExactOptimum) {
     }
 
     const planner::WholePlanSearch& best = e.best_whole;
-    if (best.outcome == planner::WholePlanSearch::Outcome::kFound && best.proven &&
+    if (best.outcome == planner::WholePlanSearch::Outcome::kFound && best.proven() &&
         best.beyond_int64_products.empty() && narrow) {
       ++whole_compared;
       const Answer whole = WithCbc(planner::CplexLpText(problem, {.whole_units = true}));

@@ -301,7 +301,7 @@ TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
                : trial % 2 == 0 ? testing_support::RealisticGrid(random, n).texts
                                 : testing_support::DecimalGrid(random, n).texts);
     const exact::ExactOutcome outcome = exact::RunExactStage(grid, std::nullopt);
-    if (outcome.unbounded) continue;
+    if (outcome.unbounded()) continue;
     const exact::ExactProblem problem = exact::ToExactProblem(grid);
     const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
     // The run's own model, which the explanation reads where there is one, is the same.
