@@ -7,16 +7,16 @@
 
 #include "cli/cli_run.h"
 #include "cli/output.h"
-#include "exact/big_number_heap.h"
-#include "exact/memory_exhaustion.h"
+#include "runtime/big_number_heap.h"
+#include "runtime/memory_exhaustion.h"
 #include "runtime/decimal_separator.h"
 
 int main(int argc, char** argv) {
   // A file-size limit is then an ordinary write error (EFBIG), reported like a full disk, and the
   // temporary file is removed instead of being left by a killed process.
   std::signal(SIGXFSZ, SIG_IGN);
-  exact::EndOnMemoryExhaustion("prodplan-cli");
-  exact::KeepBigNumbersOnHeap();
+  platform::EndOnMemoryExhaustion("prodplan-cli");
+  platform::KeepBigNumbersOnHeap();
   try {
     platform::LoadDecimalSeparatorFromLocale();
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "qt/application.h"
-#include "qt/report_box.h"
+#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "qt/application.h"
-#include "qt/report_box.h"
+#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
 

@@ -9,7 +9,7 @@
 
 #include "certified/grid_bounds.h"
 #include "certified/shop_names.h"
-#include "exact/memory_exhaustion.h"
+#include "runtime/memory_exhaustion.h"
 #include "planner/number_text.h"
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
@@ -107,7 +107,7 @@ void GridClipboard::Paste(TEdit* cell, const QString& pasted) {
                 " байт), как и prodplan-cli.");
     return;
   }
-  exact::EnsureMemory(kLayoutBytesPerCharacter * static_cast<std::size_t>(pasted.size()));
+  platform::EnsureMemory(kLayoutBytesPerCharacter * static_cast<std::size_t>(pasted.size()));
   QString text = pasted;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\r'), QChar('\n'));

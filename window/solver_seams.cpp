@@ -9,7 +9,7 @@
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
 #include "qt/message_box.h"
-#include "qt/report_box.h"
+#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "solver/iteration.h"
 #include "window/Unit1.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "qt/report_box.h"
+#include "window/report_box.h"
 
 BoxWatcher::BoxWatcher() {
   connect(&timer_, &QTimer::timeout, this, &BoxWatcher::CloseActiveBox);

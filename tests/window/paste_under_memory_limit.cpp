@@ -15,8 +15,8 @@
 #include <string>
 
 #include "certified/grid_bounds.h"
-#include "exact/big_number_heap.h"
-#include "exact/memory_exhaustion.h"
+#include "runtime/big_number_heap.h"
+#include "runtime/memory_exhaustion.h"
 #include "qt/application.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
@@ -61,8 +61,8 @@ std::string LongGrid(std::size_t digits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  exact::EndOnMemoryExhaustion("prodplan");
-  exact::KeepBigNumbersOnHeap();
+  platform::EndOnMemoryExhaustion("prodplan");
+  platform::KeepBigNumbersOnHeap();
   TApplication application;
   Application->Initialize(argc, argv);
   platform::SetDecimalSeparator(',');

@@ -22,7 +22,7 @@
 #include "cli/grid_input.h"
 #include "qt/application.h"
 #include "qt/message_box.h"
-#include "qt/report_box.h"
+#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "solver/planning_state.h"

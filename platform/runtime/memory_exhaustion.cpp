@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exact/memory_exhaustion.h"
+#include "runtime/memory_exhaustion.h"
 
 #include <gmp.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <new>
 
-namespace exact {
+namespace platform {
 
 namespace {
 
@@ -57,4 +57,4 @@ void EndOnMemoryExhaustion(const char* program) {
   std::set_new_handler([] { End(); });
 }
 
-}  // namespace exact
+}  // namespace platform

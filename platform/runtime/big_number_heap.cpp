@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "exact/big_number_heap.h"
+#include "runtime/big_number_heap.h"
 
 #include <malloc.h>
 
-namespace exact {
+namespace platform {
 
 void KeepBigNumbersOnHeap() {
   // 32 MiB is the highest mmap threshold glibc accepts; setting it also stops glibc from moving
@@ -13,4 +13,4 @@ void KeepBigNumbersOnHeap() {
   mallopt(M_TRIM_THRESHOLD, 64 * kMib);
 }
 
-}  // namespace exact
+}  // namespace platform

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace exact {
+namespace platform {
 
 // From now on, memory that runs out ends the program the same way wherever it runs out: standard
 // output is flushed, "<program>: недостаточно памяти" goes to standard error and the process
@@ -15,4 +15,4 @@ void EndOnMemoryExhaustion(const char* program);
 // code that does not survive a failed allocation (a toolkit laying out text), asked before it.
 void EnsureMemory(std::size_t bytes);
 
-}  // namespace exact
+}  // namespace platform

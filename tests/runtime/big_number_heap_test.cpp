@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exact/big_number_heap.h"
+#include "runtime/big_number_heap.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -54,7 +54,7 @@ TEST(BigNumberHeap, FreedBlocksAreReusedWithoutFaultingPagesInAgain) {
   if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator replaces glibc's";
   // A block of one megabyte first, so that glibc's own thresholds settle where they would.
   std::free(std::malloc(1 << 20));
-  exact::KeepBigNumbersOnHeap();
+  platform::KeepBigNumbersOnHeap();
   // 9 MiB a round is 2 304 pages; after the first round they should all be there already.
   EXPECT_LT(FaultsOverRounds(20), 500);
 }

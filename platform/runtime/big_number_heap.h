@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace exact {
+namespace platform {
 
 // Keeps the blocks of long numbers on the heap once freed, up to tens of megabytes, so that the
 // next number of the same size reuses pages already there. By default glibc hands large blocks
@@ -10,4 +10,4 @@ namespace exact {
 // freed memory to the system is put off. Called once, at start-up, before any long number.
 void KeepBigNumbersOnHeap();
 
-}  // namespace exact
+}  // namespace platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt/report_box.h"
+#include "window/report_box.h"
 
 #include <QApplication>
 #include <QClipboard>
