@@ -7,6 +7,7 @@
 #include "exact/enclosure.h"
 #include "exact/fraction.h"
 #include "exact/work_meter.h"
+#include "solver/product_limit.h"
 
 namespace exact {
 
@@ -14,7 +15,7 @@ namespace exact {
 // A product outside the basis stands at its lower bound, or at its upper one where at_upper.
 struct LpBasis {
   static constexpr int kMaxRows = 3;
-  static constexpr int kMaxProducts = 10;
+  static constexpr int kMaxProducts = solver::kMaxProducts;
   std::array<int, kMaxRows> basic{};
   std::array<bool, kMaxProducts> at_upper{};
   bool operator==(const LpBasis&) const = default;

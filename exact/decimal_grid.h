@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "exact/exact_problem.h"
+#include "solver/product_limit.h"
 
 namespace exact {
 
@@ -37,7 +38,7 @@ Decimal ReadDecimal(std::string_view text, char separator);
 // The grid's figures for the exact side, indexed as the planning model: [product - 1] and
 // [grid row - 1]; a closed cell, or one whose float reading is 0, holds 0.
 struct DecimalGrid {
-  static constexpr int kMaxProducts = 10;
+  static constexpr int kMaxProducts = solver::kMaxProducts;
   int products = 0;
   std::array<std::array<Decimal, kMaxProducts + 3>, kMaxProducts> cells;
 

@@ -10,7 +10,10 @@ command -v rsvg-convert >/dev/null || {
   sudo_cmd=(); [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends librsvg2-bin
 }
-for size in 16 24 32 48 64 128 256; do
+# The sizes as the build names them.
+sizes="$(sed -n 's/^set(PRODPLAN_ICON_SIZES \(.*\))$/\1/p' "$root/CMakeLists.txt")"
+[[ -n "$sizes" ]] || { echo "no PRODPLAN_ICON_SIZES in CMakeLists.txt" >&2; exit 1; }
+for size in $sizes; do
   drawing="$icons/prodplan.svg"
   ((size <= 32)) && drawing="$icons/prodplan-small.svg"
   rsvg-convert -w "$size" -h "$size" "$drawing" -o "$icons/prodplan-$size.png"

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "solver/product_limit.h"
+
 // The planning model's shared state: fixed arrays sized for ten products, indexed from 1 for
 // products, grid rows and constraint rows; row 0 and column 0 of the tableau are the objective
 // row and the right-hand-side column.
 namespace solver {
 
-inline constexpr int kMaxProducts = 10;
 inline constexpr int kMaxGridRows = kMaxProducts + 3;     // profit, stamping, finishing, N lines
 inline constexpr int kMaxColumns = 2 * kMaxProducts + 3;  // columns 0..2N+2
 inline constexpr int kMaxRows = kMaxProducts + 3;         // rows 0..N+2

@@ -38,7 +38,7 @@ void TForm::SetFontPixels(int pixels, TColor color) {
 
 void TForm::SetIconFromFolder(const char* folder) {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {PRODPLAN_ICON_SIZES}) {
     icon.addFile(QString("%1/prodplan-%2.png").arg(folder).arg(size), QSize(size, size));
   }
   setWindowIcon(icon);

@@ -894,7 +894,7 @@ class WindowTest : public QObject {
     const QIcon icon = Form1->windowIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) QVERIFY(sizes.contains(QSize(size, size)));
+    for (int size : {PRODPLAN_ICON_SIZES}) QVERIFY(sizes.contains(QSize(size, size)));
   }
 
   void deletingTheWindowAnywhereLeavesNoDanglingPointer() {
