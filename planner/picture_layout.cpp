@@ -2,8 +2,8 @@
 #include "planner/picture_layout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "planner/number_text.h"
 
@@ -29,20 +29,23 @@ double ToDouble(const mpq_class& value) {
   return NearestDouble(value);
 }
 
-// A figure for a label: whole where it is whole, else with up to two decimals, '.' as written.
-std::string Label(double value) {
+// A figure for a label: whole where it is whole, else with up to two decimals, in the program's
+// separator. Formed without the C library's locale, which the console front end leaves as "C"
+// and the window sets to the user's.
+std::string Label(double value, char separator) {
   char text[64];
+  std::to_chars_result end;
   if (std::fabs(value) >= 1e15) {
-    std::snprintf(text, sizeof text, "%.3g", value);
+    end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
   } else if (value == std::round(value)) {
-    std::snprintf(text, sizeof text, "%.0f", value);
+    end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0);
   } else {
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string trimmed = text;
-    while (trimmed.back() == '0') trimmed.pop_back();
-    return trimmed;
+    end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    while (end.ptr[-1] == '0') --end.ptr;
   }
-  return text;
+  std::string label(text, end.ptr);
+  std::replace(label.begin(), label.end(), '.', separator);
+  return label;
 }
 
 // A tick step of 1, 2 or 5 times a power of ten, giving about five ticks over the span.
@@ -218,8 +221,8 @@ double Sentences(PictureCanvas& canvas, const std::string& text, double width, d
   return y;
 }
 
-double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double top,
-                 PictureGeometry& geometry) {
+double DrawPlane(const Plane& plane, char separator, PictureCanvas& canvas, double width,
+                 double top, PictureGeometry& geometry) {
   const double line = canvas.LineHeight();
   if (!plane.Drawn()) return Sentences(canvas, plane.not_drawn, width, top + line / 2) + line;
   canvas.Text({0, top + line / 2}, "Плоскость двух изделий: планы, которые умещаются в мощности", 0,
@@ -229,7 +232,8 @@ double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double
   const double step_x = TickStep(view_x), step_y = TickStep(view_y);
   double label_width = canvas.TextWidth("0");
   const std::vector<double> ticks_x = Ticks(view_x, step_x), ticks_y = Ticks(view_y, step_y);
-  for (const double y : ticks_y) label_width = std::max(label_width, canvas.TextWidth(Label(y)));
+  for (const double y : ticks_y)
+    label_width = std::max(label_width, canvas.TextWidth(Label(y, separator)));
   const double left = label_width + line;
   const double plot_width = std::max(width - left - 2 * line, 4 * line);
   const double plot_height = std::clamp(plot_width * 0.6, 10 * line, 28 * line);
@@ -247,12 +251,12 @@ double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double
   for (const double x : ticks_x) {
     const CanvasPoint at = map(x, 0);
     canvas.StrokeLine(at, {at.x, at.y + line / 3}, Ink::kText, 1, false);
-    canvas.Text({at.x, at.y + line}, Label(x), 0.5, Ink::kText);
+    canvas.Text({at.x, at.y + line}, Label(x, separator), 0.5, Ink::kText);
   }
   for (const double y : ticks_y) {
     const CanvasPoint at = map(0, y);
     canvas.StrokeLine({at.x - line / 3, at.y}, at, Ink::kText, 1, false);
-    canvas.Text({at.x - line / 2, at.y}, Label(y), 1, Ink::kText);
+    canvas.Text({at.x - line / 2, at.y}, Label(y, separator), 1, Ink::kText);
   }
   canvas.Text({map.left + map.width, origin.y + 2 * line}, "Изделие 1, шт.", 1, Ink::kText);
   canvas.Text({map.left, map.top - line / 2}, "Изделие 2, шт.", 0, Ink::kText);
@@ -353,12 +357,12 @@ double DrawPlane(const Plane& plane, PictureCanvas& canvas, double width, double
   return y + line;
 }
 
-std::string PercentLabel(const mpq_class& value) {
-  return Label(std::round(ToDouble(value) * 10) / 10) + "\u00A0%";
+std::string PercentLabel(const mpq_class& value, char separator) {
+  return Label(std::round(ToDouble(value) * 10) / 10, separator) + "\u00A0%";
 }
 
-double DrawLoads(const std::vector<ShopLoadBar>& loads, PictureCanvas& canvas, double width,
-                 double top, PictureGeometry& geometry) {
+double DrawLoads(const std::vector<ShopLoadBar>& loads, char separator, PictureCanvas& canvas,
+                 double width, double top, PictureGeometry& geometry) {
   const double line = canvas.LineHeight();
   const bool best = !loads.empty() && loads.front().best_whole_load;
   canvas.Text({0, top + line / 2}, "Загрузка цехов, % мощности", 0, Ink::kText);
@@ -397,7 +401,7 @@ double DrawLoads(const std::vector<ShopLoadBar>& loads, PictureCanvas& canvas, d
                         {std::max(zero, end), top + thickness},
                         {std::min(zero, end), top + thickness}},
                        bar.limits ? Ink::kLimit : Ink::kPlan, 1.0);
-    std::string value = PercentLabel(bar.report_load);
+    std::string value = PercentLabel(bar.report_load, separator);
     if (bar.best_whole_load) {
       const double best_end = at(ToDouble(*bar.best_whole_load));
       const std::vector<CanvasPoint> lower = {{std::min(zero, best_end), top + thickness},
@@ -406,7 +410,7 @@ double DrawLoads(const std::vector<ShopLoadBar>& loads, PictureCanvas& canvas, d
                                               {std::min(zero, best_end), top + 2 * thickness}};
       canvas.FillPolygon(lower, Ink::kBest, 0.45);
       Outline(canvas, lower, Ink::kBest, 1);
-      value += " / " + PercentLabel(*bar.best_whole_load);
+      value += " / " + PercentLabel(*bar.best_whole_load, separator);
     }
     if (bar.limits) value += " — ограничивает";
     canvas.Text({left + span + line / 2, top + thickness}, value, 0,
@@ -429,8 +433,9 @@ PictureGeometry DrawPlanPicture(const PlanPicture& picture, PictureCanvas& canva
   PictureGeometry geometry;
   geometry.width = width;
   double top = 0;
-  if (picture.plane) top = DrawPlane(*picture.plane, canvas, width, top, geometry);
-  geometry.height = DrawLoads(picture.loads, canvas, width, top, geometry);
+  if (picture.plane)
+    top = DrawPlane(*picture.plane, picture.separator, canvas, width, top, geometry);
+  geometry.height = DrawLoads(picture.loads, picture.separator, canvas, width, top, geometry);
   return geometry;
 }
 

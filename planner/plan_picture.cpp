@@ -337,6 +337,7 @@ PlanPicture BuildPlanPicture(const exact::ExactProblem& problem, const exact::Ex
   exact::WorkMeter meter(work_budget);
   if (problem.products == 2) picture.plane = PlaneOf(problem, outcome, explanation, meter);
   picture.description = Description(picture, separator);
+  picture.separator = separator;
   return picture;
 }
 

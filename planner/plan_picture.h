@@ -81,6 +81,7 @@ struct PlanPicture {
   std::vector<ShopLoadBar> loads;  // every shop, stamping first
   std::optional<Plane> plane;      // with two products
   std::string description;         // the same facts in words, for a screen reader
+  char separator = '.';            // the decimal separator of every figure drawn
 };
 
 // The pictures of a decided plan. The figures are exact; only drawing turns them into doubles.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <regex>
 #include <set>
 
 #include "certified/solve_run.h"
@@ -13,6 +17,7 @@
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "support/certificate.h"
+#include "support/private_locale.h"
 #include "support/random_grid.h"
 #include "support/recording_canvas.h"
 #include "support/text_grid.h"
@@ -300,6 +305,36 @@ TEST(PlanPicture, TheBudgetStopsThePlaneOrItsDotsAndThePictureSaysSo) {
   testing_support::RecordingCanvas canvas;
   planner::DrawPlanPicture(cut, canvas, 720);
   EXPECT_NE(canvas.Joined().find(planner::kWholePointsCut), std::string::npos);
+}
+
+// Every figure drawn takes the separator the picture was built with, whatever the C library's
+// numeric locale: the console front end leaves it "C", the window sets the user's.
+TEST(PlanPicture, LabelsTakeTheProgramsSeparatorNotTheLocales) {
+  const std::filesystem::path locales = testing_support::TestLocales();
+  ASSERT_FALSE(locales.empty()) << "localedef could not build the test locales";
+  setenv("LOCPATH", locales.c_str(), 1);
+  ASSERT_NE(setlocale(LC_NUMERIC, "xx_XX.UTF-8"), nullptr);  // a decimal comma
+  testing_support::TextGrid texts({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+  const std::optional<Decided> d = Decide(texts);
+  ASSERT_TRUE(d);
+  const std::regex decimal(R"(\d([.,])\d)");
+  for (const char separator : {'.', ','}) {
+    const planner::PlanPicture picture =
+        planner::BuildPlanPicture(d->problem, d->run.plan.exact, d->explanation, separator);
+    testing_support::RecordingCanvas canvas;
+    planner::DrawPlanPicture(picture, canvas, 720);
+    int decimals = 0;
+    for (const std::string& text : canvas.texts) {
+      for (auto m = std::sregex_iterator(text.begin(), text.end(), decimal);
+           m != std::sregex_iterator(); ++m) {
+        EXPECT_EQ((*m)[1].str(), std::string(1, separator)) << text;
+        ++decimals;
+      }
+    }
+    EXPECT_GT(decimals, 0) << "no figure with decimals was drawn";
+  }
+  setlocale(LC_NUMERIC, "C");
+  unsetenv("LOCPATH");
 }
 
 }  // namespace
