@@ -329,7 +329,7 @@ Fraction<T> BasisSolution<T>::Profit() const {
   return {scaled.num, scaled.den * model_->profit_scale};
 }
 
-template class BasisSolution<Int>;
+template class BasisSolution<Int128>;
 template class BasisSolution<mpz_class>;
 
 }  // namespace exact

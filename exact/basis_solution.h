@@ -101,7 +101,7 @@ class BasisSolution {
   std::array<Kind, ShopModel<T>::kMaxProducts> kind_{};
 };
 
-extern template class BasisSolution<Int>;
+extern template class BasisSolution<Int128>;
 extern template class BasisSolution<mpz_class>;
 
 }  // namespace exact

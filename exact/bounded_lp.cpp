@@ -224,7 +224,7 @@ typename BoundedLp<T>::Status BoundedLp<T>::Optimise() {
   return PrimalSimplex();
 }
 
-template class BoundedLp<Int>;
+template class BoundedLp<Int128>;
 template class BoundedLp<mpz_class>;
 
 }  // namespace exact

@@ -172,7 +172,7 @@ inline int BoundedLp<T>::Violation(int position, T& amount) const {
   return 0;
 }
 
-extern template class BoundedLp<Int>;
+extern template class BoundedLp<Int128>;
 extern template class BoundedLp<mpz_class>;
 
 }  // namespace exact

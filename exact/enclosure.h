@@ -54,7 +54,7 @@ constexpr std::size_t kLongDeterminantBits = 4096;
 inline Enclosure EnclosureOf(const mpz_class& value) {
   return Enclosure(value);
 }
-inline Enclosure EnclosureOf(const Int& value) {
+inline Enclosure EnclosureOf(const Int128& value) {
   return Enclosure(value.ToMpz());
 }
 

@@ -19,7 +19,7 @@ std::vector<Fraction<mpz_class>> Ray(const BasisSolution<mpz_class>& solution, i
   return ray;
 }
 
-std::vector<int> GrowingProducts(const std::vector<Fraction<mpz_class>>& ray) {
+std::vector<int> ProductsOnRay(const std::vector<Fraction<mpz_class>>& ray) {
   std::vector<int> products;
   for (std::size_t i = 0; i < ray.size(); ++i) {
     if (ray[i].Sign() > 0) products.push_back(static_cast<int>(i) + 1);
@@ -53,7 +53,7 @@ FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome)
   }
   const std::vector<Fraction<mpz_class>> ray = Ray(solution, *outcome.unbounded_column);
   for (const Fraction<mpz_class>& step : ray) figures.ray.push_back(step.ToMpq());
-  figures.growing_products = GrowingProducts(ray);
+  figures.growing_products = ProductsOnRay(ray);
   return figures;
 }
 

@@ -33,6 +33,6 @@ BasisSolution<mpz_class> FinalBasis(const ShopModel<mpz_class>& model, const Exa
 // ([product - 1]; the entering product grows by one).
 std::vector<Fraction<mpz_class>> Ray(const BasisSolution<mpz_class>& solution, int column);
 // The products that grow along it.
-std::vector<int> GrowingProducts(const std::vector<Fraction<mpz_class>>& ray);
+std::vector<int> ProductsOnRay(const std::vector<Fraction<mpz_class>>& ray);
 
 }  // namespace exact

@@ -11,7 +11,7 @@ namespace exact {
 // their range; or GMP's from the start (for tests that compare the two).
 enum class Integers { kMachineFirst, kGmpOnly };
 
-// Runs work(Int()) and, where it raises MachineOverflow, work(mpz_class()) from the start: the
+// Runs work(Int128()) and, where it raises MachineOverflow, work(mpz_class()) from the start: the
 // argument only names the integer type. Both must return the same type. gmp_used tells which
 // one answered.
 template <class Work>
@@ -19,7 +19,7 @@ auto WithMachineIntegers(Work&& work, Integers integers, bool& gmp_used) {
   if (integers == Integers::kMachineFirst) {
     try {
       gmp_used = false;
-      return work(Int());
+      return work(Int128());
     } catch (const MachineOverflow&) {
     }
   }

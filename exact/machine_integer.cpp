@@ -9,7 +9,7 @@
 
 namespace exact {
 
-mpz_class Int::ToMpz() const {
+mpz_class Int128::ToMpz() const {
   const bool negative = value_ < 0;
   unsigned __int128 magnitude =
       negative ? -static_cast<unsigned __int128>(value_) : static_cast<unsigned __int128>(value_);
@@ -51,7 +51,7 @@ std::uint64_t Magnitude(std::int64_t a) {
 
 }  // namespace
 
-Int Gcd(Int a, Int b) {
+Int128 Gcd(Int128 a, Int128 b) {
   if (a.FitsInt64() && b.FitsInt64()) {
     const std::uint64_t g = Gcd64(Magnitude(a.Low()), Magnitude(b.Low()));
     if (g <= INT64_MAX) return static_cast<std::int64_t>(g);
@@ -59,7 +59,7 @@ Int Gcd(Int a, Int b) {
   a = abs(a);
   b = abs(b);
   while (sgn(b) != 0) {
-    const Int r = a % b;
+    const Int128 r = a % b;
     a = b;
     b = r;
   }
@@ -129,7 +129,7 @@ mpz_class Gcd(const mpz_class& a, const mpz_class& b) {
   return g;
 }
 
-Int CommonMultiple(Int a, Int b) {
+Int128 CommonMultiple(Int128 a, Int128 b) {
   return a / Gcd(a, b) * b;
 }
 
@@ -146,8 +146,8 @@ mpz_class CommonMultiple(const mpz_class& a, const mpz_class& b) {
   return a * b;
 }
 
-Int FloorDiv(Int num, Int den) {
-  Int q = num / den;
+Int128 FloorDiv(Int128 num, Int128 den) {
+  Int128 q = num / den;
   if (sgn(num % den) != 0 && sgn(num) < 0) q -= 1;
   return q;
 }
@@ -158,7 +158,7 @@ mpz_class FloorDiv(const mpz_class& num, const mpz_class& den) {
   return q;
 }
 
-bool Divides(Int den, Int num) {
+bool Divides(Int128 den, Int128 num) {
   return sgn(num % den) == 0;
 }
 
@@ -166,7 +166,7 @@ bool Divides(const mpz_class& den, const mpz_class& num) {
   return mpz_divisible_p(num.get_mpz_t(), den.get_mpz_t()) != 0;
 }
 
-bool ToInt64(Int a, std::int64_t& out) {
+bool ToInt64(Int128 a, std::int64_t& out) {
   if (!a.FitsInt64()) return false;
   out = a.Low();
   return true;
@@ -178,14 +178,14 @@ bool ToInt64(const mpz_class& a, std::int64_t& out) {
   return true;
 }
 
-Int Narrow(const mpz_class& a) {
+Int128 Narrow(const mpz_class& a) {
   if (mpz_sizeinbase(a.get_mpz_t(), 2) > 126) throw MachineOverflow();
   const mpz_class magnitude = abs(a);
-  Int high = static_cast<std::int64_t>(mpz_class(magnitude >> 64).get_ui());
-  Int low_half = static_cast<std::int64_t>(mpz_class((magnitude >> 32) & 0xFFFFFFFFu).get_ui());
-  Int low = static_cast<std::int64_t>(mpz_class(magnitude & 0xFFFFFFFFu).get_ui());
-  const Int two32 = std::int64_t{1} << 32;
-  const Int value = (high * two32 * two32) + low_half * two32 + low;
+  Int128 high = static_cast<std::int64_t>(mpz_class(magnitude >> 64).get_ui());
+  Int128 low_half = static_cast<std::int64_t>(mpz_class((magnitude >> 32) & 0xFFFFFFFFu).get_ui());
+  Int128 low = static_cast<std::int64_t>(mpz_class(magnitude & 0xFFFFFFFFu).get_ui());
+  const Int128 two32 = std::int64_t{1} << 32;
+  const Int128 value = (high * two32 * two32) + low_half * two32 + low;
   return sgn(a) < 0 ? -value : value;
 }
 
@@ -201,9 +201,9 @@ constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {
 }  // namespace
 
 template <>
-Int PowerOfTen<Int>(std::int64_t exponent) {
+Int128 PowerOfTen<Int128>(std::int64_t exponent) {
   if (exponent > 38) throw MachineOverflow();
-  Int power = kPowersOfTen[static_cast<std::size_t>(std::min<std::int64_t>(exponent, 18))];
+  Int128 power = kPowersOfTen[static_cast<std::size_t>(std::min<std::int64_t>(exponent, 18))];
   for (exponent -= 18; exponent > 0; exponent -= 18) {
     power *= kPowersOfTen[static_cast<std::size_t>(std::min<std::int64_t>(exponent, 18))];
   }

@@ -7,29 +7,29 @@
 
 namespace exact {
 
-// Raised by Int where a result leaves its range; the engine then starts over with GMP.
+// Raised by Int128 where a result leaves its range; the engine then starts over with GMP.
 struct MachineOverflow {};
 
 // A signed 128-bit integer whose every operation checks for overflow: the common case of the
 // exact stage runs on it without allocating.
-class Int {
+class Int128 {
  public:
-  Int() = default;
-  Int(std::int64_t value) : value_(value) {}  // NOLINT: as a literal converts
+  Int128() = default;
+  Int128(std::int64_t value) : value_(value) {}  // NOLINT: as a literal converts
 
-  friend Int operator+(Int a, Int b) {
-    Int r;
+  friend Int128 operator+(Int128 a, Int128 b) {
+    Int128 r;
     if (__builtin_add_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
     return r;
   }
-  friend Int operator-(Int a, Int b) {
-    Int r;
+  friend Int128 operator-(Int128 a, Int128 b) {
+    Int128 r;
     if (__builtin_sub_overflow(a.value_, b.value_, &r.value_)) throw MachineOverflow();
     return r;
   }
   // Two factors within 64 bits cannot overflow 128: one multiplication, no check.
-  friend Int operator*(Int a, Int b) {
-    Int r;
+  friend Int128 operator*(Int128 a, Int128 b) {
+    Int128 r;
     if (a.FitsInt64() && b.FitsInt64()) {
       r.value_ = static_cast<__int128>(a.Low()) * b.Low();
     } else if (__builtin_mul_overflow(a.value_, b.value_, &r.value_)) {
@@ -39,31 +39,31 @@ class Int {
   }
   // Truncating division, as for C++ integers; the divisor is never 0 here. Operands that fit 64
   // bits take the processor's division instead of the 128-bit library call.
-  friend Int operator/(Int a, Int b) {
-    if (b.value_ == -1) return Int() - a;
-    Int r;
+  friend Int128 operator/(Int128 a, Int128 b) {
+    if (b.value_ == -1) return Int128() - a;
+    Int128 r;
     r.value_ =
         a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() / b.Low()) : a.value_ / b.value_;
     return r;
   }
-  friend Int operator%(Int a, Int b) {
-    Int r;
+  friend Int128 operator%(Int128 a, Int128 b) {
+    Int128 r;
     if (b.value_ != -1) {
       r.value_ =
           a.Fits64() && b.Fits64() ? static_cast<__int128>(a.Low() % b.Low()) : a.value_ % b.value_;
     }
     return r;
   }
-  Int operator-() const { return Int() - *this; }
-  Int& operator+=(Int b) { return *this = *this + b; }
-  Int& operator-=(Int b) { return *this = *this - b; }
-  Int& operator*=(Int b) { return *this = *this * b; }
+  Int128 operator-() const { return Int128() - *this; }
+  Int128& operator+=(Int128 b) { return *this = *this + b; }
+  Int128& operator-=(Int128 b) { return *this = *this - b; }
+  Int128& operator*=(Int128 b) { return *this = *this * b; }
 
-  friend bool operator==(Int a, Int b) { return a.value_ == b.value_; }
-  friend auto operator<=>(Int a, Int b) { return a.value_ <=> b.value_; }
+  friend bool operator==(Int128 a, Int128 b) { return a.value_ == b.value_; }
+  friend auto operator<=>(Int128 a, Int128 b) { return a.value_ <=> b.value_; }
 
-  friend int sgn(Int a) { return (a.value_ > 0) - (a.value_ < 0); }
-  friend Int abs(Int a) { return a.value_ < 0 ? -a : a; }
+  friend int sgn(Int128 a) { return (a.value_ > 0) - (a.value_ < 0); }
+  friend Int128 abs(Int128 a) { return a.value_ < 0 ? -a : a; }
   bool FitsInt64() const { return value_ == static_cast<std::int64_t>(value_); }
   // Within 64 bits, INT64_MIN left out so that no quotient overflows.
   bool Fits64() const { return value_ > INT64_MIN && value_ <= INT64_MAX; }
@@ -113,15 +113,15 @@ class Int64 {
   std::int64_t value_ = 0;
 };
 
-Int Gcd(Int a, Int b);
+Int128 Gcd(Int128 a, Int128 b);
 Int64 Gcd(Int64 a, Int64 b);
 mpz_class Gcd(const mpz_class& a, const mpz_class& b);
 // A common multiple of a and b > 0: the least where that is cheap to find, else their product
 // (a full gcd of two long numbers costs more than the longer figures it saves).
-Int CommonMultiple(Int a, Int b);
+Int128 CommonMultiple(Int128 a, Int128 b);
 Int64 CommonMultiple(Int64 a, Int64 b);
 mpz_class CommonMultiple(const mpz_class& a, const mpz_class& b);
-inline mpz_class ToMpz(Int a) {
+inline mpz_class ToMpz(Int128 a) {
   return a.ToMpz();
 }
 inline const mpz_class& ToMpz(const mpz_class& a) {
@@ -135,15 +135,15 @@ struct TwosAndFives {
 };
 TwosAndFives SplitTwosAndFives(const mpz_class& a);
 // num / den rounded down, den > 0.
-Int FloorDiv(Int num, Int den);
+Int128 FloorDiv(Int128 num, Int128 den);
 mpz_class FloorDiv(const mpz_class& num, const mpz_class& den);
-bool Divides(Int den, Int num);
+bool Divides(Int128 den, Int128 num);
 bool Divides(const mpz_class& den, const mpz_class& num);
 // The value as a signed 64-bit integer; false where it does not fit.
-bool ToInt64(Int a, std::int64_t& out);
+bool ToInt64(Int128 a, std::int64_t& out);
 bool ToInt64(const mpz_class& a, std::int64_t& out);
 // The machine integer of a GMP one; raises MachineOverflow where it does not fit.
-Int Narrow(const mpz_class& a);
+Int128 Narrow(const mpz_class& a);
 
 // 10^exponent, exponent >= 0.
 template <class T>

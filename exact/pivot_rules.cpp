@@ -223,7 +223,7 @@ int ChooseDualEntering(const BoundedLp<T>& lp, const DualLeaving& leaving) {
   template PrimalLeaving ChoosePrimalLeaving(const BoundedLp<T>&, const PrimalEntering&);        \
   template DualLeaving ChooseDualLeaving(const BoundedLp<T>&, bool);                             \
   template int ChooseDualEntering(const BoundedLp<T>&, const DualLeaving&);
-PRODPLAN_PIVOT_RULES(Int)
+PRODPLAN_PIVOT_RULES(Int128)
 PRODPLAN_PIVOT_RULES(mpz_class)
 #undef PRODPLAN_PIVOT_RULES
 

@@ -26,7 +26,7 @@ BoundedLp<T> ShopLp(const ShopModel<T>& model, LineBound lines) {
   return lp;
 }
 
-template BoundedLp<Int> ShopLp(const ShopModel<Int>&, LineBound);
+template BoundedLp<Int128> ShopLp(const ShopModel<Int128>&, LineBound);
 template BoundedLp<mpz_class> ShopLp(const ShopModel<mpz_class>&, LineBound);
 
 }  // namespace exact

@@ -27,7 +27,7 @@ template <class T>
 
 template <class T>
 Fraction<T> FractionOf(const mpq_class& q) {
-  if constexpr (std::is_same_v<T, Int>) {
+  if constexpr (std::is_same_v<T, Int128>) {
     return {Narrow(q.get_num()), Narrow(q.get_den())};
   } else {
     return {q.get_num(), q.get_den()};
@@ -41,7 +41,7 @@ Fraction<T> Reduced(const Fraction<T>& f) {
   return {f.num / g, f.den / g};
 }
 
-bool IsShort(const Int&) {
+bool IsShort(const Int128&) {
   return true;
 }
 bool IsShort(const Int64&) {
@@ -153,15 +153,15 @@ ShopModel<To> Converted(const ShopModel<From>& model, Convert convert) {
   return to;
 }
 
-ShopModel<Int> Widen(const ShopModel<Int64>& model) {
-  return Converted<Int>(model, [](Int64 a) { return Int(a.Value()); });
+ShopModel<Int128> Widen(const ShopModel<Int64>& model) {
+  return Converted<Int128>(model, [](Int64 a) { return Int128(a.Value()); });
 }
 
 }  // namespace
 
 template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid) {
-  if constexpr (std::is_same_v<T, Int>) {
+  if constexpr (std::is_same_v<T, Int128>) {
     // Most grids' figures and scales fit 64 bits, where each step costs a few instructions.
     try {
       return Widen(BuildFromGrid<Int64>(grid));
@@ -171,7 +171,7 @@ ShopModel<T> BuildShopModel(const DecimalGrid& grid) {
   return BuildFromGrid<T>(grid);
 }
 
-template ShopModel<Int> BuildShopModel<Int>(const DecimalGrid&);
+template ShopModel<Int128> BuildShopModel<Int128>(const DecimalGrid&);
 template ShopModel<mpz_class> BuildShopModel<mpz_class>(const DecimalGrid&);
 
 template <class T>
@@ -181,7 +181,7 @@ ShopModel<T> BuildShopModel(const ExactProblem& problem) {
       [&](int i, int r) { return FractionOf<T>(problem.figure[i][r]); });
 }
 
-template ShopModel<Int> BuildShopModel<Int>(const ExactProblem&);
+template ShopModel<Int128> BuildShopModel<Int128>(const ExactProblem&);
 template ShopModel<mpz_class> BuildShopModel<mpz_class>(const ExactProblem&);
 
 template <class T>
@@ -197,11 +197,11 @@ std::int64_t BuildWork(const ShopModel<T>& model) {
   return kOperations * work;
 }
 
-template std::int64_t BuildWork(const ShopModel<Int>&);
+template std::int64_t BuildWork(const ShopModel<Int128>&);
 template std::int64_t BuildWork(const ShopModel<mpz_class>&);
 
-ShopModel<Int> Narrow(const ShopModel<mpz_class>& model) {
-  return Converted<Int>(model, [](const mpz_class& a) { return Narrow(a); });
+ShopModel<Int128> Narrow(const ShopModel<mpz_class>& model) {
+  return Converted<Int128>(model, [](const mpz_class& a) { return Narrow(a); });
 }
 
 }  // namespace exact

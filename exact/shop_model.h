@@ -33,13 +33,13 @@ struct ShopModel {
   bool HasLine(int k) const { return sgn(line[k]) != 0; }
 };
 
-// Raise MachineOverflow (for Int) where a figure does not fit.
+// Raise MachineOverflow (for Int128) where a figure does not fit.
 template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid);
 template <class T>
 ShopModel<T> BuildShopModel(const ExactProblem& problem);
 // The same model in machine integers; raises MachineOverflow where a figure does not fit.
-ShopModel<Int> Narrow(const ShopModel<mpz_class>& model);
+ShopModel<Int128> Narrow(const ShopModel<mpz_class>& model);
 // What building the model cost, in work units (see WorkMeter): a few operations on each figure.
 template <class T>
 std::int64_t BuildWork(const ShopModel<T>& model);

@@ -34,7 +34,7 @@ class WorkMeter {
 // What an operation on numbers of a's size weighs: 1 for machine integers; for GMP's, a call's
 // cost and then limbs^1.5, between the linear cost of a sum and the cost of a product, which
 // grows faster than the limbs (Karatsuba and Toom-Cook).
-inline std::int64_t OperationWeight(const Int&) {
+inline std::int64_t OperationWeight(const Int128&) {
   return 1;
 }
 inline std::int64_t OperationWeight(const mpz_class& a) {
@@ -44,7 +44,7 @@ inline std::int64_t OperationWeight(const mpz_class& a) {
 // What an operation weighs whose operands are as long as `longer` and as `shorter`: a call's
 // cost, then limbs(longer) times limbs(shorter)^0.5, which is limbs^1.5 where they are alike and
 // linear in the longer one where the other is short, as a long profit times a short determinant.
-inline std::int64_t OperationWeight(const Int&, const Int&) {
+inline std::int64_t OperationWeight(const Int128&, const Int128&) {
   return 1;
 }
 inline std::int64_t OperationWeight(const mpz_class& longer, const mpz_class& shorter) {

@@ -137,7 +137,7 @@ class WholePlanFinder {
 // The search, on machine integers first. The model in GMP's integers is built only where it is
 // needed: where machine integers cannot hold the model or the search, and for the profit of a
 // plan the search did not prove.
-WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int>>& narrow,
+WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int128>>& narrow,
                        const std::function<const exact::ShopModel<mpz_class>&()>& wide,
                        const exact::ExactOutcome& stage, const std::vector<std::int64_t>& start,
                        std::int64_t work_budget, exact::Integers integers) {
@@ -159,7 +159,7 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int>>& narrow
       [&](auto integer) {
         using T = decltype(integer);
         result = WholePlanSearch();
-        if constexpr (std::is_same_v<T, exact::Int>) {
+        if constexpr (std::is_same_v<T, exact::Int128>) {
           WholePlanFinder<T>(narrow ? *narrow : exact::Narrow(wide()), meter, result)
               .Find(stage.basis, start);
         } else {
@@ -193,10 +193,10 @@ WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::E
                               const std::vector<std::int64_t>& start, std::int64_t work_budget,
                               exact::Integers integers) {
   // Built straight in machine integers where they hold it: the same model as GMP's narrowed.
-  std::optional<exact::ShopModel<exact::Int>> narrow;
+  std::optional<exact::ShopModel<exact::Int128>> narrow;
   if (integers == exact::Integers::kMachineFirst) {
     try {
-      narrow = exact::BuildShopModel<exact::Int>(problem);
+      narrow = exact::BuildShopModel<exact::Int128>(problem);
     } catch (const exact::MachineOverflow&) {
     }
   }

@@ -259,7 +259,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
   return beyond_int64_ ? End::kBeyondInt64 : End::kProven;
 }
 
-template class BranchAndBound<exact::Int>;
+template class BranchAndBound<exact::Int128>;
 template class BranchAndBound<mpz_class>;
 
 }  // namespace planner

@@ -70,7 +70,7 @@ class BranchAndBound {
   bool beyond_int64_ = false;  // some plans beyond 64 bits were cut off
 };
 
-extern template class BranchAndBound<exact::Int>;
+extern template class BranchAndBound<exact::Int128>;
 extern template class BranchAndBound<mpz_class>;
 
 }  // namespace planner

@@ -14,7 +14,7 @@
 
 namespace {
 
-using exact::Int;
+using exact::Int128;
 using exact::Int64;
 using exact::MachineOverflow;
 
@@ -25,7 +25,7 @@ mpz_class Power2(unsigned k) {
   return p;
 }
 
-Int Narrowed(const mpz_class& a) {
+Int128 Narrowed(const mpz_class& a) {
   return exact::Narrow(a);
 }
 
@@ -45,7 +45,7 @@ TEST(MachineInteger, NarrowKeepsEveryValueOfAtMost126BitsAndRefusesLonger) {
 
 struct Overflow {
   std::string name;
-  std::function<Int()> operation;
+  std::function<Int128()> operation;
 };
 
 class MachineIntegerOverflow : public testing::TestWithParam<Overflow> {};
@@ -54,27 +54,27 @@ TEST_P(MachineIntegerOverflow, RaisesInsteadOfWrapping) {
   EXPECT_THROW(GetParam().operation(), MachineOverflow);
 }
 
-Int Wide(Int64 a) {
+Int128 Wide(Int64 a) {
   return a.Value();
 }
 
 // The largest and smallest values, made without overflowing on the way.
-Int Max() {
-  return Narrowed(Power2(126) - 1) * Int(2) + Int(1);
+Int128 Max() {
+  return Narrowed(Power2(126) - 1) * Int128(2) + Int128(1);
 }
-Int Min() {
-  return -Max() - Int(1);
+Int128 Min() {
+  return -Max() - Int128(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, MachineIntegerOverflow,
     testing::Values(
-        Overflow{"SumPastTheTop", [] { return Max() + Int(1); }},
-        Overflow{"DifferencePastTheBottom", [] { return Min() - Int(1); }},
+        Overflow{"SumPastTheTop", [] { return Max() + Int128(1); }},
+        Overflow{"DifferencePastTheBottom", [] { return Min() - Int128(1); }},
         Overflow{"ProductPastTheTop", [] { return Narrowed(Power2(64)) * Narrowed(Power2(63)); }},
         Overflow{"NegatedMinimum", [] { return -Min(); }},
-        Overflow{"MinimumDividedByMinusOne", [] { return Min() / Int(-1); }},
-        Overflow{"TenToThe39", [] { return exact::PowerOfTen<Int>(39); }},
+        Overflow{"MinimumDividedByMinusOne", [] { return Min() / Int128(-1); }},
+        Overflow{"TenToThe39", [] { return exact::PowerOfTen<Int128>(39); }},
         // The 64-bit kind, on which models are built first.
         Overflow{"Sum64PastTheTop", [] { return Wide(Int64(INT64_MAX) + Int64(1)); }},
         Overflow{"Difference64PastTheBottom", [] { return Wide(Int64(INT64_MIN) - Int64(1)); }},
@@ -88,65 +88,65 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Overflow>& info) { return info.param.name; });
 
 TEST(MachineInteger, DivisionByMinusOneAndRemaindersTruncateAsCppDoes) {
-  EXPECT_EQ(Max() / Int(-1), -Max());
-  EXPECT_EQ((Min() % Int(-1)), Int(0));
-  EXPECT_EQ(Int(-7) / Int(2), Int(-3));
-  EXPECT_EQ(Int(-7) % Int(2), Int(-1));
+  EXPECT_EQ(Max() / Int128(-1), -Max());
+  EXPECT_EQ((Min() % Int128(-1)), Int128(0));
+  EXPECT_EQ(Int128(-7) / Int128(2), Int128(-3));
+  EXPECT_EQ(Int128(-7) % Int128(2), Int128(-1));
   // Beyond 64 bits the 128-bit division answers.
   const mpz_class big = Power2(100) + 12345;
-  EXPECT_EQ((Narrowed(big) / Int(-1000)).ToMpz(), mpz_class(-(big / 1000)));
+  EXPECT_EQ((Narrowed(big) / Int128(-1000)).ToMpz(), mpz_class(-(big / 1000)));
 }
 
 TEST(MachineInteger, FloorDivRoundsDownAsGmpDoes) {
   for (const long num : {-7L, -6L, -1L, 0L, 1L, 6L, 7L}) {
     for (const long den : {1L, 2L, 3L, 7L}) {
-      EXPECT_EQ(exact::FloorDiv(Int(num), Int(den)).ToMpz(),
+      EXPECT_EQ(exact::FloorDiv(Int128(num), Int128(den)).ToMpz(),
                 exact::FloorDiv(mpz_class(num), mpz_class(den)))
           << num << " / " << den;
     }
   }
-  EXPECT_EQ(exact::FloorDiv(Min(), Int(1)), Min());
+  EXPECT_EQ(exact::FloorDiv(Min(), Int128(1)), Min());
 }
 
 TEST(MachineInteger, ToInt64TellsWhatFits) {
   std::int64_t out = 0;
-  EXPECT_TRUE(exact::ToInt64(Int(INT64_MIN), out));
+  EXPECT_TRUE(exact::ToInt64(Int128(INT64_MIN), out));
   EXPECT_EQ(out, INT64_MIN);
-  EXPECT_TRUE(exact::ToInt64(Int(INT64_MAX), out));
-  EXPECT_FALSE(exact::ToInt64(Int(INT64_MAX) + Int(1), out));
-  EXPECT_FALSE(exact::ToInt64(Int(INT64_MIN) - Int(1), out));
+  EXPECT_TRUE(exact::ToInt64(Int128(INT64_MAX), out));
+  EXPECT_FALSE(exact::ToInt64(Int128(INT64_MAX) + Int128(1), out));
+  EXPECT_FALSE(exact::ToInt64(Int128(INT64_MIN) - Int128(1), out));
 }
 
 TEST(MachineInteger, PowersOfTenMatchGmp) {
   for (int k = 0; k <= 38; ++k) {
-    EXPECT_EQ(exact::PowerOfTen<Int>(k).ToMpz(), exact::PowerOfTen<mpz_class>(k)) << k;
+    EXPECT_EQ(exact::PowerOfTen<Int128>(k).ToMpz(), exact::PowerOfTen<mpz_class>(k)) << k;
     if (k <= 18) {
-      EXPECT_EQ(Wide(exact::PowerOfTen<Int64>(k)), exact::PowerOfTen<Int>(k)) << k;
+      EXPECT_EQ(Wide(exact::PowerOfTen<Int64>(k)), exact::PowerOfTen<Int128>(k)) << k;
     }
   }
 }
 
 TEST(MachineInteger, ProductsCommonMultiplesAndGcdsMatchGmp) {
-  EXPECT_EQ(exact::Gcd(Int(-12), Int(18)), Int(6));
+  EXPECT_EQ(exact::Gcd(Int128(-12), Int128(18)), Int128(6));
   // Within 64 bits and past them, zeros, signs, powers of two and the extremes.
   std::mt19937_64 random(5);
-  const Int past = Int(INT64_MAX) * Int(6);
-  std::vector<Int> values = {0,
-                             1,
-                             -1,
-                             2,
-                             1 << 20,
-                             3 * 5 * 7 * 1024,
-                             INT64_MAX,
-                             INT64_MIN + 1,
-                             past,
-                             -past,
-                             Int(INT64_MIN)};
+  const Int128 past = Int128(INT64_MAX) * Int128(6);
+  std::vector<Int128> values = {0,
+                                1,
+                                -1,
+                                2,
+                                1 << 20,
+                                3 * 5 * 7 * 1024,
+                                INT64_MAX,
+                                INT64_MIN + 1,
+                                past,
+                                -past,
+                                Int128(INT64_MIN)};
   for (int k = 0; k < 40; ++k)
     values.push_back(static_cast<std::int64_t>(random() >> (random() % 60)) *
                      (k % 3 == 0 ? -1 : 1));
-  for (const Int a : values) {
-    for (const Int b : values) {
+  for (const Int128 a : values) {
+    for (const Int128 b : values) {
       mpz_class g;
       mpz_gcd(g.get_mpz_t(), a.ToMpz().get_mpz_t(), b.ToMpz().get_mpz_t());
       ASSERT_EQ(exact::Gcd(a, b).ToMpz(), g) << a.ToMpz() << ", " << b.ToMpz();
@@ -164,7 +164,7 @@ TEST(MachineInteger, ProductsCommonMultiplesAndGcdsMatchGmp) {
       }
     }
   }
-  EXPECT_EQ(exact::CommonMultiple(Int(4), Int(6)), Int(12));
+  EXPECT_EQ(exact::CommonMultiple(Int128(4), Int128(6)), Int128(12));
   EXPECT_EQ(exact::CommonMultiple(Int64(4), Int64(6)), Int64(12));
   EXPECT_THROW(exact::CommonMultiple(Int64(INT64_MAX), Int64(INT64_MAX - 1)), MachineOverflow);
   // Long powers of two and five take the cheap way; the answer is the same.

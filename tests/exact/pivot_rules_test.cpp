@@ -14,16 +14,16 @@
 
 namespace {
 
-using exact::Int;
+using exact::Int128;
 
 // Three products, no lines: product 3 earns most per unit, product 1 comes first.
-exact::ShopModel<Int> ThreeProducts() {
-  return exact::BuildShopModel<Int>(
+exact::ShopModel<Int128> ThreeProducts() {
+  return exact::BuildShopModel<Int128>(
       exact::ExactProblem({2, 3, 9}, {{10, 40, 0, 0, 0}, {20, 30, 0, 0, 0}, {50, 10, 0, 0, 0}}));
 }
 
-exact::BoundedLp<Int> AtTheSlackBasis(const exact::ShopModel<Int>& model) {
-  exact::BoundedLp<Int> lp = exact::ShopLp(model, exact::LineBound::kAsTableau);
+exact::BoundedLp<Int128> AtTheSlackBasis(const exact::ShopModel<Int128>& model) {
+  exact::BoundedLp<Int128> lp = exact::ShopLp(model, exact::LineBound::kAsTableau);
   exact::LpBasis slacks;
   slacks.basic = {3, 4, 0};
   EXPECT_TRUE(lp.Load(slacks));
@@ -31,8 +31,8 @@ exact::BoundedLp<Int> AtTheSlackBasis(const exact::ShopModel<Int>& model) {
 }
 
 TEST(PivotRules, LargestReducedProfitEntersUnlessBlandsRuleHolds) {
-  const exact::ShopModel<Int> model = ThreeProducts();
-  const exact::BoundedLp<Int> lp = AtTheSlackBasis(model);
+  const exact::ShopModel<Int128> model = ThreeProducts();
+  const exact::BoundedLp<Int128> lp = AtTheSlackBasis(model);
   EXPECT_EQ(exact::ChoosePrimalEntering(lp, /*bland=*/false).variable, 2);
   EXPECT_EQ(exact::ChoosePrimalEntering(lp, /*bland=*/true).variable, 0);
   // Product 3 meets the stamping shop first (100 / 50 per cent against 100 / 10).
@@ -43,15 +43,15 @@ TEST(PivotRules, LargestReducedProfitEntersUnlessBlandsRuleHolds) {
 
 // With the switch brought forward, Bland's rule takes another path to the same optimum.
 TEST(PivotRules, TheSwitchToBlandsRuleChangesThePathNotTheOptimum) {
-  const exact::ShopModel<Int> model = ThreeProducts();
+  const exact::ShopModel<Int128> model = ThreeProducts();
   exact::WorkMeter largest_meter(1'000'000), bland_meter(1'000'000);
-  exact::BoundedLp<Int> largest = AtTheSlackBasis(model), bland = AtTheSlackBasis(model);
+  exact::BoundedLp<Int128> largest = AtTheSlackBasis(model), bland = AtTheSlackBasis(model);
   largest.meter = &largest_meter;
   bland.meter = &bland_meter;
-  EXPECT_EQ(largest.pivots_before_bland, exact::BoundedLp<Int>::kPivotsBeforeBland);
+  EXPECT_EQ(largest.pivots_before_bland, exact::BoundedLp<Int128>::kPivotsBeforeBland);
   bland.pivots_before_bland = 0;
-  ASSERT_EQ(largest.PrimalSimplex(), exact::BoundedLp<Int>::Status::kOptimal);
-  ASSERT_EQ(bland.PrimalSimplex(), exact::BoundedLp<Int>::Status::kOptimal);
+  ASSERT_EQ(largest.PrimalSimplex(), exact::BoundedLp<Int128>::Status::kOptimal);
+  ASSERT_EQ(bland.PrimalSimplex(), exact::BoundedLp<Int128>::Status::kOptimal);
   EXPECT_EQ(exact::Compare(largest.Objective(), bland.Objective()), 0);
   EXPECT_NE(largest_meter.Spent(), bland_meter.Spent()) << "the same pivots either way";
 }
@@ -147,23 +147,23 @@ namespace {
 // variables 0..N-1 are the products, N and N+1 the two rows' slacks, which form the basis.
 struct ChooserCase {
   const char* name;
-  std::vector<Int> profit;               // c
-  std::array<std::vector<Int>, 2> rows;  // a
-  std::array<Int, 2> capacity;           // b
-  std::vector<Int> upper;                // 0: no upper bound
-  int entering;                          // for the primal ratio test, moving up
-  int largest, bland;                    // primal pricing, by the largest profit and by Bland's
-  int blocking, position;                // primal ratio test
-  int dual_leaving, dual_bland;          // dual pricing: the position, by Bland's the position
-  int dual_entering;                     // dual ratio test, for dual_leaving
+  std::vector<Int128> profit;               // c
+  std::array<std::vector<Int128>, 2> rows;  // a
+  std::array<Int128, 2> capacity;           // b
+  std::vector<Int128> upper;                // 0: no upper bound
+  int entering;                             // for the primal ratio test, moving up
+  int largest, bland;                       // primal pricing, by the largest profit and by Bland's
+  int blocking, position;                   // primal ratio test
+  int dual_leaving, dual_bland;             // dual pricing: the position, by Bland's the position
+  int dual_entering;                        // dual ratio test, for dual_leaving
 };
 
 void PrintTo(const ChooserCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-exact::BoundedLp<Int> Programme(const ChooserCase& c) {
-  exact::BoundedLp<Int> lp;
+exact::BoundedLp<Int128> Programme(const ChooserCase& c) {
+  exact::BoundedLp<Int128> lp;
   lp.products = static_cast<int>(c.profit.size());
   lp.rows = 2;
   for (int j = 0; j < lp.products; ++j) {
@@ -183,7 +183,7 @@ class Choosers : public testing::TestWithParam<ChooserCase> {};
 
 TEST_P(Choosers, BreakTiesAsDocumented) {
   const ChooserCase& c = GetParam();
-  const exact::BoundedLp<Int> lp = Programme(c);
+  const exact::BoundedLp<Int128> lp = Programme(c);
   if (c.largest >= 0) {
     EXPECT_EQ(exact::ChoosePrimalEntering(lp, false).variable, c.largest) << "largest profit";
     EXPECT_EQ(exact::ChoosePrimalEntering(lp, true).variable, c.bland) << "Bland's rule";
@@ -269,18 +269,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplayBland, TiedRowsGoToTheLowerBasicColumn) {
   // Product 1 alone: stamping and finishing both allow 50 units. Rows 1 and 2 hold the slacks
   // of columns 2 and 3: row 1 leaves, by either rule.
-  const exact::ShopModel<Int> one =
-      exact::BuildShopModel<Int>(exact::ExactProblem({1}, {{50, 50, 0}}));
-  exact::BasisSolution<Int> at_slacks(one);
+  const exact::ShopModel<Int128> one =
+      exact::BuildShopModel<Int128>(exact::ExactProblem({1}, {{50, 50, 0}}));
+  exact::BasisSolution<Int128> at_slacks(one);
   ASSERT_TRUE(at_slacks.Solve(exact::SlackBasis(1)));
   EXPECT_EQ(exact::ReplayLeavingRow(at_slacks, 1, /*bland=*/false), 1);
   EXPECT_EQ(exact::ReplayLeavingRow(at_slacks, 1, /*bland=*/true), 1);
 
   // Product 1 (100, 50) basic in the finishing row at 50 units, the stamping slack at 50 %:
   // product 2 (50, 50) can grow by 50 units in either row. Row 1 holds column 3, row 2 column 1.
-  const exact::ShopModel<Int> two =
-      exact::BuildShopModel<Int>(exact::ExactProblem({1, 1}, {{100, 50, 0, 0}, {50, 50, 0, 0}}));
-  exact::BasisSolution<Int> crossed(two);
+  const exact::ShopModel<Int128> two =
+      exact::BuildShopModel<Int128>(exact::ExactProblem({1, 1}, {{100, 50, 0, 0}, {50, 50, 0, 0}}));
+  exact::BasisSolution<Int128> crossed(two);
   exact::TableauBasis basis = exact::SlackBasis(2);
   basis[2] = 1;
   ASSERT_TRUE(crossed.Solve(basis));

@@ -14,7 +14,7 @@
 
 namespace {
 
-using exact::Int;
+using exact::Int128;
 using exact::ShopModel;
 
 // Texts by product: profit, stamping, finishing, then the lines' figures (only the product's own
@@ -43,7 +43,8 @@ exact::DecimalGrid StampingGrid(const std::vector<std::string>& stamping) {
   return GridOf(texts);
 }
 
-void ExpectSameModel(const ShopModel<Int>& a, const ShopModel<Int>& b, const std::string& where) {
+void ExpectSameModel(const ShopModel<Int128>& a, const ShopModel<Int128>& b,
+                     const std::string& where) {
   EXPECT_EQ(a.products, b.products) << where;
   EXPECT_EQ(a.profit, b.profit) << where;
   EXPECT_EQ(a.profit_scale, b.profit_scale) << where;
@@ -70,10 +71,10 @@ TEST_P(ShopModelKinds, MachineIntegersGiveGmpsModel) {
   const ModelCase& c = GetParam();
   const ShopModel<mpz_class> gmp = exact::BuildShopModel<mpz_class>(c.grid);
   if (!c.machine) {
-    EXPECT_THROW(exact::BuildShopModel<Int>(c.grid), exact::MachineOverflow);
+    EXPECT_THROW(exact::BuildShopModel<Int128>(c.grid), exact::MachineOverflow);
     return;
   }
-  ExpectSameModel(exact::BuildShopModel<Int>(c.grid), exact::Narrow(gmp), c.name);
+  ExpectSameModel(exact::BuildShopModel<Int128>(c.grid), exact::Narrow(gmp), c.name);
 }
 
 // Ten primes from the given one on: as shop figures, each is a denominator of its own.
@@ -121,7 +122,7 @@ TEST(ShopModelKinds, RandomGridsGiveGmpsModel) {
     const exact::DecimalGrid figures = GridOf(grid.texts);
     const ShopModel<mpz_class> gmp = exact::BuildShopModel<mpz_class>(figures);
     try {
-      ExpectSameModel(exact::BuildShopModel<Int>(figures), exact::Narrow(gmp),
+      ExpectSameModel(exact::BuildShopModel<Int128>(figures), exact::Narrow(gmp),
                       "trial " + std::to_string(trial));
       ++machine;
     } catch (const exact::MachineOverflow&) {
