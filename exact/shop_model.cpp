@@ -2,7 +2,10 @@
 #include "exact/shop_model.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "exact/machine_first.h"
 
 namespace exact {
 
@@ -163,9 +166,8 @@ template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid) {
   if constexpr (std::is_same_v<T, Int128>) {
     // Most grids' figures and scales fit 64 bits, where each step costs a few instructions.
-    try {
-      return Widen(BuildFromGrid<Int64>(grid));
-    } catch (const MachineOverflow&) {
+    if (auto narrow = InMachineIntegers([&] { return Widen(BuildFromGrid<Int64>(grid)); })) {
+      return std::move(*narrow);
     }
   }
   return BuildFromGrid<T>(grid);

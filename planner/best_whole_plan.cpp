@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "exact/basis_solution.h"
+#include "exact/machine_first.h"
 #include "exact/plan_evaluation.h"
 #include "exact/shop_lp.h"
 #include "exact/shop_model.h"
@@ -195,10 +196,8 @@ WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::E
   // Built straight in machine integers where they hold it: the same model as GMP's narrowed.
   std::optional<exact::ShopModel<exact::Int128>> narrow;
   if (integers == exact::Integers::kMachineFirst) {
-    try {
-      narrow = exact::BuildShopModel<exact::Int128>(problem);
-    } catch (const exact::MachineOverflow&) {
-    }
+    narrow =
+        exact::InMachineIntegers([&] { return exact::BuildShopModel<exact::Int128>(problem); });
   }
   std::optional<exact::ShopModel<mpz_class>> wide;
   return Search(

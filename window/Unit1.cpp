@@ -171,7 +171,8 @@ void TForm1::BuildGrid() {
 
 // Deliberately not S4itivanie, Na4alo and Itteracia alone: the press runs the certified solve, in
 // which that float run chooses the path and the exact stage decides the plan it reports, so that
-// no rounding residue changes an answer. The three methods stay for what calls them one by one.
+// no rounding residue changes an answer. The three methods are kept as the program's own
+// interface.
 void TForm1::ButDalClick(TObject*) {
   CellEditTexts cells;
   MessageBoxOperation box;

@@ -24,6 +24,8 @@ class TForm1 : public TForm {
   void Edit1KeyPress(TObject* Sender, QChar& Key);
   void Button1Click(TObject* Sender);
   void ButDalClick(TObject* Sender);
+  // The float run's three steps one by one, kept as the program's own interface; the button's
+  // press runs the certified solve instead (ButDalClick).
   void S4itivanie();
   void Na4alo();
   bool Itteracia();

@@ -45,6 +45,8 @@ class EInvalidOp : public Exception {
   EInvalidOp();
 };
 
+// A division by zero. Nothing in the program raises it today, since a zero figure is never
+// divided by; it is kept as the program's own interface.
 class EZeroDivide : public Exception {
  public:
   EZeroDivide();

@@ -4,7 +4,8 @@
 print, byte for byte: standard output, standard error, exit code, and the LP file.
 
 Every grid gets the plain report; one in four (one in N with --all-modes-every N, none with 0)
-also --explain, --format=json, --write-lp, --steps and --steps=exact. The counts are per mode.
+also --explain, --format=json, --write-lp, --steps, --steps=exact and --plot (SVG, figures with
+the full stop). The counts are per mode.
 Grids come in three kinds: realistic (round figures, many exact ties), messy (decimals, long
 digit strings, exponents, negative figures, zeros) and constructed (figures that lead the float
 run to a singular or infeasible final basis, a false "2", long tails equal as doubles, whole parts
@@ -110,12 +111,18 @@ def constructed(rng, n):
             for _ in range(n)]
 
 
-def run(cli, options, grid_file, lp_file):
+# The options that write a file, with its name's suffix. The picture is drawn with the full stop:
+# builds before the pictures took the program's separator drew their figures in the C locale's.
+FILE_MODES = {"lp": (["--decimal-separator=,", "--write-lp"], ".lp"),
+              "plot": (["--decimal-separator=.", "--plot"], ".svg")}
+
+
+def run(cli, options, grid_file, lp_file, file_mode="lp"):
     args = [cli, "--decimal-separator=,"] + options + [grid_file]
     if lp_file:
         if os.path.exists(lp_file):
             os.remove(lp_file)
-        args = [cli, "--decimal-separator=,", "--write-lp", lp_file] + [grid_file]
+        args = [cli] + FILE_MODES[file_mode][0] + [lp_file, grid_file]
     try:
         done = subprocess.run(args, capture_output=True, timeout=60)
     except subprocess.TimeoutExpired:
@@ -186,15 +193,17 @@ def compare(job):
     grid_file = os.path.join(folder, "grid-%d.tsv" % index)
     with open(grid_file, "w") as f:
         f.write(text)
-    runs = [([], False)]
+    runs = [([], None)]
     if all_modes_every and index % all_modes_every == 0:
-        runs += [(["--explain"], False), (["--format=json"], False), ([], True),
-                 (["--steps"], False), (["--steps=exact"], False)]
+        runs += [(["--explain"], None), (["--format=json"], None), ([], "lp"),
+                 (["--steps"], None), (["--steps=exact"], None), ([], "plot")]
     outcome = []
     for options, lp in runs:
-        a = run(old, options, grid_file, os.path.join(folder, "old-%d.lp" % index) if lp else None)
-        b = run(new, options, grid_file, os.path.join(folder, "new-%d.lp" % index) if lp else None)
-        name = "lp" if lp else (options[0] if options else "report")
+        files = [os.path.join(folder, "%s-%d%s" % (side, index, FILE_MODES[lp][1])) if lp else None
+                 for side in ("old", "new")]
+        a = run(old, options, grid_file, files[0], lp)
+        b = run(new, options, grid_file, files[1], lp)
+        name = lp if lp else (options[0] if options else "report")
         verdict = search_verdict(name, a, b) if search_changed and "timeout" not in (a[0], b[0]) else None
         if a == ("timeout",) or b == ("timeout",):
             outcome.append((name, "timeout"))
@@ -208,7 +217,7 @@ def compare(job):
             outcome.append((name, "differs"))
         else:
             outcome.append((name, "same"))
-    for suffix in ("grid-%d.tsv", "old-%d.lp", "new-%d.lp"):
+    for suffix in ("grid-%d.tsv", "old-%d.lp", "new-%d.lp", "old-%d.svg", "new-%d.svg"):
         path = os.path.join(folder, suffix % index)
         if os.path.exists(path):
             os.remove(path)
