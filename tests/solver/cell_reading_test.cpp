@@ -11,23 +11,13 @@
 #include "runtime/exceptions.h"
 #include "solver/failed_cell.h"
 #include "solver/planning_state.h"
+#include "support/cell_failure.h"
 #include "support/text_grid.h"
 
 namespace {
 
 using solver::CellValues;
 using testing_support::TextGrid;
-
-// The cell that the error of type Error, raised by run, carries; {-1, -1} where none is raised.
-template <class Error, class Run>
-solver::CellPosition CellOfFailure(Run run) {
-  try {
-    run();
-  } catch (const Error& e) {
-    return solver::FailedCell(e);
-  }
-  return {-1, -1};
-}
 
 class CellReading : public testing::Test {
  protected:
@@ -68,18 +58,20 @@ TEST_F(CellReading, StopsAtTheFirstBadCellInReadingOrder) {
   EXPECT_EQ(CellValues[1][2], 99.0) << "the bad cell keeps its value";
   EXPECT_EQ(CellValues[1][3], 99.0);
   EXPECT_EQ(CellValues[2][1], 99.0);
-  EXPECT_EQ(CellOfFailure<platform::EConvertError>([&] { solver::S4itivanie(grid); }),
-            (solver::CellPosition{1, 2}));
+  EXPECT_EQ(
+      testing_support::CellOfFailure<platform::EConvertError>([&] { solver::S4itivanie(grid); }),
+      (solver::CellPosition{1, 2}));
 }
 
 TEST_F(CellReading, TheErrorCarriesTheFailingCellForEitherFailure) {
   TextGrid grid{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}};
   grid.Set(2, 4, "1e400");
-  EXPECT_EQ(CellOfFailure<platform::EOverflow>([&] { solver::S4itivanie(grid); }),
+  EXPECT_EQ(testing_support::CellOfFailure<platform::EOverflow>([&] { solver::S4itivanie(grid); }),
             (solver::CellPosition{2, 4}));
   grid.Set(2, 4, "x");
-  EXPECT_EQ(CellOfFailure<platform::EConvertError>([&] { solver::S4itivanie(grid); }),
-            (solver::CellPosition{2, 4}));
+  EXPECT_EQ(
+      testing_support::CellOfFailure<platform::EConvertError>([&] { solver::S4itivanie(grid); }),
+      (solver::CellPosition{2, 4}));
   grid.Set(2, 4, "8");
   solver::S4itivanie(grid);
   // An error that no cell raised names none.

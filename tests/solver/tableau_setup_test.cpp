@@ -11,6 +11,7 @@
 #include "solver/cell_reading.h"
 #include "solver/failed_cell.h"
 #include "solver/planning_state.h"
+#include "support/cell_failure.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -18,17 +19,6 @@ namespace {
 using solver::BasisColumn;
 using solver::Tableau;
 using testing_support::TextGrid;
-
-// The cell that the error of type Error, raised by run, carries; {-1, -1} where none is raised.
-template <class Error, class Run>
-solver::CellPosition CellOfFailure(Run run) {
-  try {
-    run();
-  } catch (const Error& e) {
-    return solver::FailedCell(e);
-  }
-  return {-1, -1};
-}
 
 class TableauSetup : public testing::Test {
  protected:
@@ -86,7 +76,7 @@ TEST_F(TableauSetup, TinyFigureOverflowsTheCoefficient) {
   const std::string minus306 = "0," + std::string(305, '0') + "1";
   TextGrid grid{{"1", minus307, "0", "0"}};
   solver::S4itivanie(grid);
-  EXPECT_EQ(CellOfFailure<platform::EOverflow>([] { solver::Na4alo(); }),
+  EXPECT_EQ(testing_support::CellOfFailure<platform::EOverflow>([] { solver::Na4alo(); }),
             (solver::CellPosition{1, 2}))
       << "the figure's own cell";
   grid.Set(1, 2, minus306);

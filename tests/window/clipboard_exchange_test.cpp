@@ -16,6 +16,7 @@
 #include "qt/application.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
+#include "window/popup_menu_watch.h"
 
 namespace {
 
@@ -67,25 +68,18 @@ int main(int argc, char** argv) {
 
   // The grid copied from a cell's menu, read back by xclip.
   QAction* copy_grid = nullptr;
-  // The menu's event loop runs this while the menu is up: it looks until the menu has opened.
-  int looks = 0;
-  QTimer look;
-  look.setInterval(20);
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr && ++looks < 500) return;
-    look.stop();
+  PopupMenuWatch look([&](QMenu* menu) {
     if (menu == nullptr) return;
     for (QAction* action : menu->actions())
       if (action->text() == QStringLiteral("Копировать таблицу")) copy_grid = action;
     if (copy_grid != nullptr) copy_grid->trigger();
     menu->close();
   });
-  look.start();
+  look.Start();
   QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                           first->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(first, &event);
-  Eventually([&] { return !look.isActive(); });
+  Eventually([&] { return !look.Watching(); });
   Check(copy_grid != nullptr, "the cell's menu offers \"Копировать таблицу\"");
   Check(Eventually([] { return QApplication::clipboard()->ownsClipboard(); }),
         "the grid is on the clipboard");

@@ -18,6 +18,7 @@
 #include "qt/edit.h"
 #include "qt/form.h"
 #include "support/private_locale.h"
+#include "window/popup_menu_watch.h"
 
 namespace {
 
@@ -54,15 +55,7 @@ int main(int argc, char** argv) {
     edit->SetParent(form);
     edit->SetText("12,5");
     form->show();
-    // The menu's event loop runs this while the menu is up: it looks until the menu has opened,
-    // for at most ten seconds.
-    int looks = 0;
-    QTimer look;
-    look.setInterval(20);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr && ++looks < 500) return;
-      look.stop();
+    PopupMenuWatch look([&](QMenu* menu) {
       if (menu == nullptr) {
         std::fprintf(stderr, "no context menu opened\n");
       } else {
@@ -81,7 +74,7 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(0, [&] {
       if (!QTest::qWaitForWindowExposed(form)) std::fprintf(stderr, "the form was never shown\n");
-      look.start();
+      look.Start();
       QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                               edit->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(edit, &event);

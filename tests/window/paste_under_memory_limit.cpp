@@ -15,10 +15,10 @@
 #include <string>
 
 #include "certified/grid_bounds.h"
-#include "runtime/big_number_heap.h"
-#include "runtime/memory_exhaustion.h"
 #include "qt/application.h"
+#include "runtime/big_number_heap.h"
 #include "runtime/decimal_separator.h"
+#include "runtime/memory_exhaustion.h"
 #include "window/Unit1.h"
 
 namespace {

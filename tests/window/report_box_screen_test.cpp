@@ -16,9 +16,9 @@
 #include "planner/explanation_text.h"
 #include "planner/plan_explanation.h"
 #include "qt/application.h"
-#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "support/text_grid.h"
+#include "window/report_box.h"
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "cli/grid_input.h"
 #include "qt/application.h"
 #include "qt/message_box.h"
-#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "solver/planning_state.h"
@@ -30,6 +29,7 @@
 #include "window/Unit1.h"
 #include "window/box_watcher.h"
 #include "window/grid_clipboard.h"
+#include "window/report_box.h"
 
 namespace {
 
