@@ -55,9 +55,9 @@ bool UsableSeparator(std::string_view value) {
   return value.size() == 1 && platform::IsUsableDecimalSeparator(value[0]);
 }
 
-}  // namespace
-
-CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
+// The options as the arguments give them, each on its own. An option that wants a file name and
+// is left without one holds an empty name, which CheckOptions refuses.
+CliOptions ReadArguments(const std::vector<std::string>& arguments) {
   CliOptions options;
   bool have_input = false;
   bool options_ended = false;
@@ -123,11 +123,17 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
       take_input(argument);
     }
   }
-  if (write_lp_next) throw UsageError("после --write-lp нужно имя файла");
+  if (write_lp_next) options.write_lp = "";
+  if (plot_next) options.plot = "";
+  return options;
+}
+
+// The options together: a file named for each that wants one, and no two that cannot go together.
+void CheckOptions(const CliOptions& options) {
   if (options.write_lp && options.write_lp->empty()) {
     throw UsageError("после --write-lp нужно имя файла");
   }
-  if (plot_next || (options.plot && options.plot->empty())) {
+  if (options.plot && options.plot->empty()) {
     throw UsageError("после --plot нужно имя файла");
   }
   if (options.plot && !PlotFormatOf(*options.plot)) {
@@ -153,6 +159,13 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
   if (options.json && options.steps) {
     throw UsageError("--steps выводит текст и не сочетается с --format=json");
   }
+}
+
+}  // namespace
+
+CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
+  CliOptions options = ReadArguments(arguments);
+  CheckOptions(options);
   return options;
 }
 
