@@ -122,38 +122,72 @@ std::string WideWholePartText(const exact::WideWholePart& wide) {
          "% и не умещается в 64 бита";
 }
 
-int Solve(const CliOptions& options) {
+// Where the picture or the LP file would be written over the input, or over each other: says
+// so and returns true.
+bool FilesClash(const CliOptions& options) {
   const std::string input = options.input == "-" ? "" : options.input;
   if (options.write_lp && *options.write_lp != "-" && SameFile(*options.write_lp, input)) {
     WriteStandardError(kProgram + TerminalSafe(*options.write_lp) +
                        ": файл задачи LP совпадает с входным файлом\n");
-    return kExitBadInput;
+    return true;
   }
   if (options.plot && *options.plot != "-" && SameFile(*options.plot, input)) {
     WriteStandardError(kProgram + TerminalSafe(*options.plot) +
                        ": файл рисунка совпадает с входным файлом\n");
-    return kExitBadInput;
+    return true;
   }
   if (options.plot && options.write_lp && *options.plot != "-" && *options.write_lp != "-" &&
       SameTarget(*options.plot, *options.write_lp)) {
     WriteStandardError(std::string(kProgram) + "--plot " + TerminalSafe(*options.plot) +
                        " и --write-lp " + TerminalSafe(*options.write_lp) +
                        " называют один файл: рисунок записался бы поверх задачи LP\n" + kUsage);
-    return kExitBadInput;
+    return true;
   }
-  GridInput grid;
+  return false;
+}
+
+// The grid the input holds; nothing, once the reason is said, where it holds none.
+std::optional<GridInput> ReadInputGrid(const CliOptions& options) {
   try {
-    grid = ReadGrid(options.input);
+    return ReadGrid(options.input);
   } catch (const InputError& e) {
     WriteStandardError(kProgram + std::string(e.what()) + "\n");
-    return kExitBadInput;
   } catch (const GridShapeError& e) {
     WriteStandardError(kProgram + std::string(e.what()) + "\n");
-    return kExitBadInput;
   }
+  return std::nullopt;
+}
 
-  solver::ProductCount = static_cast<std::uint8_t>(grid.products);
-  GridInputCells cells(grid);
+// What the options ask for beyond the report: the explanation, the LP file, the picture. False
+// where a file could not be written.
+bool WriteExtras(const CliOptions& options, const certified::SolveRunResult& run) {
+  if (!options.write_lp && !options.explain && !options.json && !options.plot) return true;
+  const exact::ExactProblem problem = run.plan.Problem();
+  std::optional<planner::PlanExplanation> explanation;
+  if (options.explain || options.json || options.plot) {
+    explanation = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
+  }
+  if (options.explain || options.json) {
+    WriteStandardOutput(
+        options.json ? planner::ExplanationJson(*explanation)
+                     : "\n" + planner::ExplanationText(*explanation, platform::DecimalSeparator()));
+  }
+  bool written = !options.write_lp || WriteLpFile(options, problem);
+  if (options.plot) {
+    const planner::PlanPicture picture = planner::BuildPlanPicture(
+        problem, run.plan.exact, *explanation, platform::DecimalSeparator());
+    written = WritePlot(*options.plot, picture) && written;
+  }
+  return written;
+}
+
+int Solve(const CliOptions& options) {
+  if (FilesClash(options)) return kExitBadInput;
+  const std::optional<GridInput> grid = ReadInputGrid(options);
+  if (!grid) return kExitBadInput;
+
+  solver::ProductCount = static_cast<std::uint8_t>(grid->products);
+  GridInputCells cells(*grid);
   StandardOutputMessages messages(options.steps);
   DiscardedMessages discarded;
   HeldMessages held;
@@ -176,26 +210,7 @@ int Solve(const CliOptions& options) {
       }
       held.Release(messages);
     }
-    if (!options.write_lp && !options.explain && !options.json && !options.plot) {
-      return kExitReport;
-    }
-    const exact::ExactProblem problem = run.plan.Problem();
-    std::optional<planner::PlanExplanation> explanation;
-    if (options.explain || options.json || options.plot) {
-      explanation = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
-    }
-    if (options.explain || options.json) {
-      WriteStandardOutput(options.json ? planner::ExplanationJson(*explanation)
-                                       : "\n" + planner::ExplanationText(
-                                                    *explanation, platform::DecimalSeparator()));
-    }
-    bool written = !options.write_lp || WriteLpFile(options, problem);
-    if (options.plot) {
-      const planner::PlanPicture picture = planner::BuildPlanPicture(
-          problem, run.plan.exact, *explanation, platform::DecimalSeparator());
-      written = WritePlot(*options.plot, picture) && written;
-    }
-    if (!written) return kExitFailure;
+    if (!WriteExtras(options, run)) return kExitFailure;
   } catch (const platform::Exception& e) {
     held.Release(messages);
     if (const auto* wide = dynamic_cast<const exact::WideWholePart*>(&e)) {
