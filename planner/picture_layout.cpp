@@ -221,6 +221,110 @@ double Sentences(PictureCanvas& canvas, const std::string& text, double width, d
   return y;
 }
 
+// The shops' lines, the whole-unit plans' dots, the line of equal profit through the optimum (or
+// the ray along which profit grows) and the plans' marks, on the plotting area.
+void DrawPlaneMarks(const Plane& plane, const Mapping& map, PictureCanvas& canvas,
+                    PictureGeometry& geometry) {
+  const double line = canvas.LineHeight();
+  // Each shop at full capacity, named where its line leaves the view.
+  for (const PlaneLine& l : plane.lines) {
+    const auto segment = LineInView(map, ToDouble(l.a1), ToDouble(l.a2), ToDouble(l.rhs));
+    if (!segment) continue;
+    canvas.StrokeLine(segment->first, segment->second, Ink::kText, 1.5, false);
+    const CanvasPoint end = segment->first.y < segment->second.y ? segment->first : segment->second;
+    const double anchor = end.x > map.left + map.width / 2 ? 1 : 0;
+    canvas.Text({end.x + (anchor == 0 ? line / 3 : -line / 3), end.y + line / 2}, l.caption, anchor,
+                Ink::kText);
+  }
+
+  if (plane.whole_points) {
+    for (const LatticePoint& p : *plane.whole_points) {
+      canvas.FillPolygon(Circle(map(p[0].get_d(), p[1].get_d()), 1.3), Ink::kMuted, 1.0);
+    }
+  }
+
+  const double p1 = ToDouble(plane.profit[0]), p2 = ToDouble(plane.profit[1]);
+  if (plane.optimum) {
+    const double x = ToDouble((*plane.optimum)[0]), y = ToDouble((*plane.optimum)[1]);
+    const double level = p1 * x + p2 * y;
+    if ((p1 != 0 || p2 != 0) && std::isfinite(level)) {
+      if (const auto segment = LineInView(map, p1, p2, level)) {
+        canvas.StrokeLine(segment->first, segment->second, Ink::kLimit, 1.5, true);
+      }
+    }
+    geometry.optimum = map(x, y);
+  } else {
+    // Along the ray, from the report's plan: the profit grows without bound.
+    const double rx = ToDouble(plane.ray[0]), ry = ToDouble(plane.ray[1]);
+    const double length = std::hypot(rx / map.view_x * map.width, ry / map.view_y * map.height);
+    const CanvasPoint from =
+        map(static_cast<double>(plane.report_plan[0]), static_cast<double>(plane.report_plan[1]));
+    if (length > 0 && std::isfinite(length)) {
+      const double scale = map.width / 3 / length;
+      const double dx = rx / map.view_x * map.width * scale,
+                   dy = -ry / map.view_y * map.height * scale;
+      const CanvasPoint to{from.x + dx, from.y + dy};
+      canvas.StrokeLine(from, to, Ink::kLimit, 2, false);
+      const double ux = dx / std::hypot(dx, dy), uy = dy / std::hypot(dx, dy);
+      canvas.FillPolygon(
+          {to,
+           {to.x - line * 0.8 * ux - line * 0.4 * uy, to.y - line * 0.8 * uy + line * 0.4 * ux},
+           {to.x - line * 0.8 * ux + line * 0.4 * uy, to.y - line * 0.8 * uy - line * 0.4 * ux}},
+          Ink::kLimit, 1.0);
+      canvas.Text({to.x + line / 2, to.y}, "прибыль растёт", 0, Ink::kText);
+    }
+  }
+  const double marker = line * 0.35;
+  Marker(canvas,
+         Square(map(static_cast<double>(plane.report_plan[0]),
+                    static_cast<double>(plane.report_plan[1])),
+                marker),
+         Ink::kPlan);
+  if (plane.best_whole) {
+    Marker(canvas,
+           Diamond(map(static_cast<double>((*plane.best_whole)[0]),
+                       static_cast<double>((*plane.best_whole)[1])),
+                   marker * 1.3),
+           Ink::kBest);
+  }
+  if (geometry.optimum) Marker(canvas, Circle(*geometry.optimum, marker), Ink::kLimit);
+}
+
+// The legend below the plane, from y: each mark's shape and what it stands for. Returns where
+// its last row is.
+double DrawPlaneLegend(const Plane& plane, PictureCanvas& canvas, double width, double y) {
+  const double line = canvas.LineHeight();
+  const double marker = line * 0.35;
+  const double p1 = ToDouble(plane.profit[0]), p2 = ToDouble(plane.profit[1]);
+  double x = 0;
+  const auto legend = [&](const std::vector<CanvasPoint>& shape, Ink ink, const std::string& text) {
+    const double w = 2 * marker + line / 2 + canvas.TextWidth(text) + line;
+    if (x > 0 && x + w > width) {
+      x = 0;
+      y += 1.3 * line;
+    }
+    std::vector<CanvasPoint> placed;
+    for (const CanvasPoint& p : shape) placed.push_back({p.x + x + marker, p.y + y});
+    Marker(canvas, placed, ink);
+    canvas.Text({x + 2 * marker + line / 3, y}, text, 0, Ink::kText);
+    x += w;
+  };
+  if (plane.optimum) legend(Circle({0, 0}, marker), Ink::kLimit, "наибольшая прибыль");
+  legend(Square({0, 0}, marker), Ink::kPlan, "план отчёта");
+  if (plane.best_whole)
+    legend(Diamond({0, 0}, marker * 1.3), Ink::kBest, "лучший в целых единицах");
+  if (plane.optimum && (p1 != 0 || p2 != 0)) {
+    const std::string text = "равная прибыль";
+    if (x > 0 && x + 3 * line + canvas.TextWidth(text) > width) {
+      x = 0;
+      y += 1.3 * line;
+    }
+    canvas.StrokeLine({x, y}, {x + 2 * line, y}, Ink::kLimit, 1.5, true);
+    canvas.Text({x + 2.4 * line, y}, text, 0, Ink::kText);
+  }
+  return y;
+}
+
 double DrawPlane(const Plane& plane, char separator, PictureCanvas& canvas, double width,
                  double top, PictureGeometry& geometry) {
   const double line = canvas.LineHeight();
@@ -261,96 +365,8 @@ double DrawPlane(const Plane& plane, char separator, PictureCanvas& canvas, doub
   canvas.Text({map.left + map.width, origin.y + 2 * line}, "Изделие 1, шт.", 1, Ink::kText);
   canvas.Text({map.left, map.top - line / 2}, "Изделие 2, шт.", 0, Ink::kText);
 
-  // Each shop at full capacity, named where its line leaves the view.
-  for (const PlaneLine& l : plane.lines) {
-    const auto segment = LineInView(map, ToDouble(l.a1), ToDouble(l.a2), ToDouble(l.rhs));
-    if (!segment) continue;
-    canvas.StrokeLine(segment->first, segment->second, Ink::kText, 1.5, false);
-    const CanvasPoint end = segment->first.y < segment->second.y ? segment->first : segment->second;
-    const double anchor = end.x > map.left + map.width / 2 ? 1 : 0;
-    canvas.Text({end.x + (anchor == 0 ? line / 3 : -line / 3), end.y + line / 2}, l.caption, anchor,
-                Ink::kText);
-  }
-
-  if (plane.whole_points) {
-    for (const LatticePoint& p : *plane.whole_points) {
-      canvas.FillPolygon(Circle(map(p[0].get_d(), p[1].get_d()), 1.3), Ink::kMuted, 1.0);
-    }
-  }
-
-  const double p1 = ToDouble(plane.profit[0]), p2 = ToDouble(plane.profit[1]);
-  if (plane.optimum) {
-    const double x = ToDouble((*plane.optimum)[0]), y = ToDouble((*plane.optimum)[1]);
-    const double level = p1 * x + p2 * y;
-    if ((p1 != 0 || p2 != 0) && std::isfinite(level)) {
-      if (const auto segment = LineInView(map, p1, p2, level)) {
-        canvas.StrokeLine(segment->first, segment->second, Ink::kLimit, 1.5, true);
-      }
-    }
-    geometry.optimum = map(x, y);
-  } else {
-    // Along the ray, from the report's plan: the profit grows without bound.
-    const double rx = ToDouble(plane.ray[0]), ry = ToDouble(plane.ray[1]);
-    const double length = std::hypot(rx / view_x * plot_width, ry / view_y * plot_height);
-    const CanvasPoint from =
-        map(static_cast<double>(plane.report_plan[0]), static_cast<double>(plane.report_plan[1]));
-    if (length > 0 && std::isfinite(length)) {
-      const double scale = plot_width / 3 / length;
-      const double dx = rx / view_x * plot_width * scale, dy = -ry / view_y * plot_height * scale;
-      const CanvasPoint to{from.x + dx, from.y + dy};
-      canvas.StrokeLine(from, to, Ink::kLimit, 2, false);
-      const double ux = dx / std::hypot(dx, dy), uy = dy / std::hypot(dx, dy);
-      canvas.FillPolygon(
-          {to,
-           {to.x - line * 0.8 * ux - line * 0.4 * uy, to.y - line * 0.8 * uy + line * 0.4 * ux},
-           {to.x - line * 0.8 * ux + line * 0.4 * uy, to.y - line * 0.8 * uy - line * 0.4 * ux}},
-          Ink::kLimit, 1.0);
-      canvas.Text({to.x + line / 2, to.y}, "прибыль растёт", 0, Ink::kText);
-    }
-  }
-  const double marker = line * 0.35;
-  Marker(canvas,
-         Square(map(static_cast<double>(plane.report_plan[0]),
-                    static_cast<double>(plane.report_plan[1])),
-                marker),
-         Ink::kPlan);
-  if (plane.best_whole) {
-    Marker(canvas,
-           Diamond(map(static_cast<double>((*plane.best_whole)[0]),
-                       static_cast<double>((*plane.best_whole)[1])),
-                   marker * 1.3),
-           Ink::kBest);
-  }
-  if (geometry.optimum) Marker(canvas, Circle(*geometry.optimum, marker), Ink::kLimit);
-
-  // The legend: each mark's shape and what it stands for.
-  double y = map.top + map.height + 3 * line;
-  double x = 0;
-  const auto legend = [&](const std::vector<CanvasPoint>& shape, Ink ink, const std::string& text) {
-    const double w = 2 * marker + line / 2 + canvas.TextWidth(text) + line;
-    if (x > 0 && x + w > width) {
-      x = 0;
-      y += 1.3 * line;
-    }
-    std::vector<CanvasPoint> placed;
-    for (const CanvasPoint& p : shape) placed.push_back({p.x + x + marker, p.y + y});
-    Marker(canvas, placed, ink);
-    canvas.Text({x + 2 * marker + line / 3, y}, text, 0, Ink::kText);
-    x += w;
-  };
-  if (plane.optimum) legend(Circle({0, 0}, marker), Ink::kLimit, "наибольшая прибыль");
-  legend(Square({0, 0}, marker), Ink::kPlan, "план отчёта");
-  if (plane.best_whole)
-    legend(Diamond({0, 0}, marker * 1.3), Ink::kBest, "лучший в целых единицах");
-  if (plane.optimum && (p1 != 0 || p2 != 0)) {
-    const std::string text = "равная прибыль";
-    if (x > 0 && x + 3 * line + canvas.TextWidth(text) > width) {
-      x = 0;
-      y += 1.3 * line;
-    }
-    canvas.StrokeLine({x, y}, {x + 2 * line, y}, Ink::kLimit, 1.5, true);
-    canvas.Text({x + 2.4 * line, y}, text, 0, Ink::kText);
-  }
+  DrawPlaneMarks(plane, map, canvas, geometry);
+  double y = DrawPlaneLegend(plane, canvas, width, map.top + map.height + 3 * line);
   y += 1.3 * line;
   if (plane.whole_points_cut) y = Sentences(canvas, kWholePointsCut, width, y);
   if (!plane.note.empty()) y = Sentences(canvas, plane.note, width, y);
