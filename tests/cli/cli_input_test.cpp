@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
 
 #include "cli/cli_runner.h"
 
