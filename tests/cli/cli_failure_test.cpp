@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-
 #include "cli/cli_runner.h"
 
 namespace {
