@@ -8,8 +8,8 @@
 #include "cli/cli_run.h"
 #include "cli/output.h"
 #include "runtime/big_number_heap.h"
-#include "runtime/memory_exhaustion.h"
 #include "runtime/decimal_separator.h"
+#include "runtime/memory_exhaustion.h"
 
 int main(int argc, char** argv) {
   // A file-size limit is then an ordinary write error (EFBIG), reported like a full disk, and the

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "qt/application.h"
-#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
+#include "window/report_box.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
 #include "qt/application.h"
-#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
 #include "window/plan_picture_view.h"
+#include "window/report_box.h"
 
 namespace {
 

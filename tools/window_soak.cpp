@@ -20,9 +20,9 @@
 #include <string>
 
 #include "qt/application.h"
-#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "window/Unit1.h"
+#include "window/report_box.h"
 
 namespace {
 

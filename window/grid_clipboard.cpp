@@ -9,10 +9,10 @@
 
 #include "certified/grid_bounds.h"
 #include "certified/shop_names.h"
-#include "runtime/memory_exhaustion.h"
 #include "planner/number_text.h"
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
+#include "runtime/memory_exhaustion.h"
 #include "solver/planning_state.h"
 #include "window/Unit1.h"
 

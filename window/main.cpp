@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "qt/application.h"
 #include "runtime/big_number_heap.h"
 #include "runtime/memory_exhaustion.h"
-#include "qt/application.h"
 #include "window/Unit1.h"
 
 int main(int argc, char** argv) {

@@ -9,11 +9,11 @@
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
 #include "qt/message_box.h"
-#include "window/report_box.h"
 #include "runtime/decimal_separator.h"
 #include "solver/iteration.h"
 #include "window/Unit1.h"
 #include "window/plan_picture_view.h"
+#include "window/report_box.h"
 
 std::string_view CellEditTexts::CellText(int product, int grid_row) {
   text_ = CellEdits[product][grid_row]->Text();
