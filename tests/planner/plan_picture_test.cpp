@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <set>
 
 #include "certified/solve_run.h"
@@ -317,17 +316,20 @@ TEST(PlanPicture, LabelsTakeTheProgramsSeparatorNotTheLocales) {
   testing_support::TextGrid texts({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
   const std::optional<Decided> d = Decide(texts);
   ASSERT_TRUE(d);
-  const std::regex decimal(R"(\d([.,])\d)");
   for (const char separator : {'.', ','}) {
     const planner::PlanPicture picture =
         planner::BuildPlanPicture(d->problem, d->run.plan.exact, d->explanation, separator);
     testing_support::RecordingCanvas canvas;
     planner::DrawPlanPicture(picture, canvas, 720);
     int decimals = 0;
+    // Every '.' or ',' between two digits is a figure's separator.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (const std::string& text : canvas.texts) {
-      for (auto m = std::sregex_iterator(text.begin(), text.end(), decimal);
-           m != std::sregex_iterator(); ++m) {
-        EXPECT_EQ((*m)[1].str(), std::string(1, separator)) << text;
+      for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if ((text[i] != '.' && text[i] != ',') || !digit(text[i - 1]) || !digit(text[i + 1])) {
+          continue;
+        }
+        EXPECT_EQ(text[i], separator) << text;
         ++decimals;
       }
     }
