@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 extern char** environ;
 
@@ -76,7 +76,11 @@ class OwnLocales {
 }  // namespace
 
 std::filesystem::path TestLocales() {
-  if (const char* shared = std::getenv("PRODPLAN_TEST_LOCALES"); shared && *shared) {
+  // The suite's fixture leaves its folder complete before any test starts.
+  const std::filesystem::path shared = PRODPLAN_TEST_LOCALES;
+  std::error_code error;
+  if (std::filesystem::exists(shared / "ru_RU.UTF-8", error) &&
+      std::filesystem::exists(shared / "xx_XX.UTF-8" / "LC_NUMERIC", error)) {
     return shared;
   }
   static const OwnLocales own;

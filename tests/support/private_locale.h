@@ -15,9 +15,9 @@ bool CompileNumericLocale(const std::filesystem::path& folder, const char* name,
                           const char* decimal_point);
 
 // The folder for LOCPATH that holds the locales the tests use: ru_RU.UTF-8 and xx_XX.UTF-8 (numbers
-// only, with a decimal comma). Under ctest a fixture compiles them once for the whole suite and
-// names the folder in PRODPLAN_TEST_LOCALES; a test program run by hand compiles them once into
-// a folder of its own, removed when it exits. Empty when localedef fails.
+// only, with a decimal comma). Under ctest a fixture compiles them once for the whole suite into
+// the build's tests/test-locales; where that folder is not there, a test program compiles them
+// once into a folder of its own, removed when it exits. Empty when localedef fails.
 std::filesystem::path TestLocales();
 
 // Compiles the locales of TestLocales() into folder. False when localedef fails.
