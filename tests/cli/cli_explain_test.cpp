@@ -1,22 +1,9 @@
 // SPDX-License-Identifier: MIT
 // --explain and --format=json: what the plan means, in words and as JSON.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <unistd.h>
-#include <csignal>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 

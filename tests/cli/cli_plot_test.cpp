@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: MIT
 // --plot: the picture in each format, and the files it may not be written over.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <unistd.h>
-#include <csignal>
-
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
