@@ -32,6 +32,7 @@
 #include "support/certificate.h"
 #include "support/glpk_exact_reference.h"
 #include "support/glpk_reference.h"
+#include "support/grid_fractions.h"
 #include "support/random_grid.h"
 #include "support/text_grid.h"
 #include "support/tied_grid.h"
@@ -142,11 +143,12 @@ void BM_CertifiedSolve(benchmark::State& state) {
     outcome = exact::RunExactStage(certified::ReadDecimalGrid(grid), float_basis);
     benchmark::DoNotOptimize(exact::WholeQuantities(outcome).data());
   }
-  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem =
+      testing_support::FractionsOf(certified::ReadDecimalGrid(grid));
   const std::optional<testing_support::GlpkExactOutcome> glpk =
       testing_support::SolveExactlyWithGlpk(problem);
   if (!outcome.machine_integers) state.SkipWithError("the exact stage needed GMP");
-  if (!glpk || glpk->profit != exact::FiguresOf(problem, outcome).profit)
+  if (!glpk || glpk->profit != exact::FiguresOf(outcome).profit)
     state.SkipWithError("optimum differs from glp_exact's");
 }
 BENCHMARK(BM_CertifiedSolve);
@@ -157,7 +159,8 @@ void BM_GlpkExact(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem =
+      testing_support::FractionsOf(certified::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveExactlyWithGlpk(problem, false));
   }
@@ -170,11 +173,10 @@ void BM_BestWholePlan(benchmark::State& state) {
   TextGrid grid(TenProductGrid());
   NoMessages none;
   const certified::SolveRunResult run = certified::SolveRun(grid, none);
-  // The search alone: the programme is built once, as the explanation builds it once.
-  const exact::ExactProblem problem = run.plan.Problem();
+  // The search alone, over the run's model, as the explanation searches.
   planner::WholePlanSearch search;
   for (auto _ : state) {
-    search = planner::BestWholePlan(problem, run.plan.exact, run.quantities);
+    search = planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities);
     benchmark::DoNotOptimize(search.plan.data());
   }
   state.counters["nodes"] = search.nodes;
@@ -190,7 +192,8 @@ void BM_GlpkIntopt(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(TenProductGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem =
+      testing_support::FractionsOf(certified::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveIntegerWithGlpk(problem));
   }
@@ -212,7 +215,7 @@ void BM_CbcBranchAndBound(benchmark::State& state) {
     benchmark::DoNotOptimize(cbc.plan.data());
   }
   const planner::WholePlanSearch search =
-      planner::BestWholePlan(problem, run.plan.exact, run.quantities);
+      planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities);
   if (!cbc.optimal || !testing_support::PlanFitsPlainly(problem, cbc.plan) ||
       testing_support::PlanProfitPlainly(problem, cbc.plan) != search.profit) {
     state.SkipWithError("CBC's plan does not fit or earns other than the best whole-unit plan");
@@ -275,7 +278,7 @@ void PeerOverGrids(benchmark::State& state, Peer&& peer) {
   std::vector<exact::ExactProblem> problems;
   for (TextGrid& grid : RealisticTenProductGrids()) {
     solver::S4itivanie(grid);
-    problems.push_back(exact::ToExactProblem(certified::ReadDecimalGrid(grid)));
+    problems.push_back(testing_support::FractionsOf(certified::ReadDecimalGrid(grid)));
   }
   const std::vector<double> seconds = SortedSecondsEach(state, problems, peer);
   state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
@@ -424,7 +427,7 @@ void BM_BestWholePlanTied(benchmark::State& state) {
   const exact::ExactProblem problem = run.plan.Problem();
   planner::WholePlanSearch search;
   for (auto _ : state) {
-    search = planner::BestWholePlan(problem, run.plan.exact, run.quantities);
+    search = planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities);
     benchmark::DoNotOptimize(search.plan.data());
   }
   state.counters["nodes"] = search.nodes;
@@ -440,7 +443,8 @@ void BM_GlpkIntoptTied(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
   TextGrid grid(testing_support::TiedRatioGrid());
   solver::S4itivanie(grid);
-  const exact::ExactProblem problem = exact::ToExactProblem(certified::ReadDecimalGrid(grid));
+  const exact::ExactProblem problem =
+      testing_support::FractionsOf(certified::ReadDecimalGrid(grid));
   for (auto _ : state) {
     benchmark::DoNotOptimize(testing_support::SolveIntegerWithGlpk(problem, 1e9));
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "certified/certified_plan.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ CertifiedPlan PlanFromCells(solver::CellTextSource& cells, int pivot_limit,
   }
   exact::DecimalGrid figures = ReadDecimalGrid(cells);
   exact::ExactOutcome outcome = exact::RunExactStage(figures, float_basis);
-  return {float_end, std::move(figures), std::move(outcome)};
+  auto problem = std::make_shared<const exact::ExactProblem>(*outcome.model);
+  return {float_end, std::move(figures), std::move(outcome), std::move(problem)};
 }
 
 }  // namespace certified

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
+
+#include "exact/exact_problem.h"
 #include "exact/exact_run.h"
 #include "solver/cell_reading.h"
 #include "solver/pivoting_run.h"
@@ -8,12 +11,15 @@
 namespace certified {
 
 // A solve run's plan: the float run chooses the path, the exact stage decides the answer.
+// All that follows the run reads its one model, or the figures as fractions viewed from it.
 struct CertifiedPlan {
   solver::FloatRunEnd float_end;
   exact::DecimalGrid figures;  // the figures as exact numbers
   exact::ExactOutcome exact;
+  std::shared_ptr<const exact::ExactProblem> problem;  // the view of exact.model
 
-  exact::ExactProblem Problem() const { return exact::ToExactProblem(figures); }
+  const exact::ShopModel<mpz_class>& Model() const { return *exact.model; }
+  const exact::ExactProblem& Problem() const { return *problem; }
 };
 
 // Reads the cells, sets up and pivots the float tableau (64-bit significands, rounding to

@@ -162,7 +162,7 @@ std::optional<GridInput> ReadInputGrid(const CliOptions& options) {
 // where a file could not be written.
 bool WriteExtras(const CliOptions& options, const certified::SolveRunResult& run) {
   if (!options.write_lp && !options.explain && !options.json && !options.plot) return true;
-  const exact::ExactProblem problem = run.plan.Problem();
+  const exact::ExactProblem& problem = run.plan.Problem();
   std::optional<planner::PlanExplanation> explanation;
   if (options.explain || options.json || options.plot) {
     explanation = planner::ExplainPlan(problem, run.plan.exact, run.quantities);

@@ -93,7 +93,7 @@ void ExactStepPrinter::Finished(solver::FloatRunEnd end, const solver::StepChoic
 
 void ExactStepPrinter::Write(const certified::CertifiedPlan& plan,
                              const std::function<void(std::string_view)>& out) const {
-  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(plan.figures);
+  const exact::ShopModel<mpz_class>& model = plan.Model();
   const exact::ExactOutcome& outcome = plan.exact;
   const int n = model.products;
   Solution t(model);

@@ -33,11 +33,10 @@ std::string RowName(const exact::TableauBasis& basis, int row, int products) {
 // what the text below the tableau says of them.
 class StepPrinter::ResidueMarks {
  public:
-  explicit ResidueMarks(const exact::DecimalGrid& figures) : too_long_(TooLongToMark(figures)) {
+  explicit ResidueMarks(const certified::CertifiedPlan& plan)
+      : too_long_(TooLongToMark(plan.figures)) {
     if (too_long_) return;
-    model_ =
-        std::make_unique<exact::ShopModel<mpz_class>>(exact::BuildShopModel<mpz_class>(figures));
-    solution_ = std::make_unique<exact::BasisSolution<mpz_class>>(*model_);
+    solution_ = std::make_unique<exact::BasisSolution<mpz_class>>(plan.Model());
   }
 
   bool TooLong() const { return too_long_; }
@@ -72,7 +71,6 @@ class StepPrinter::ResidueMarks {
   bool singular_ = false;
   bool explained_ = false;
   std::string note_;
-  std::unique_ptr<exact::ShopModel<mpz_class>> model_;
   std::unique_ptr<exact::BasisSolution<mpz_class>> solution_;
 };
 
@@ -135,7 +133,7 @@ std::string StepPrinter::TableauOf(const Snapshot& snapshot, int pivot_column, i
 
 void StepPrinter::Write(const certified::CertifiedPlan& plan,
                         const std::function<void(std::string_view)>& out) const {
-  ResidueMarks marks(plan.figures);
+  ResidueMarks marks(plan);
   std::string opening = ProgrammeText(plan.Problem(), separator_) + "\n" + FloatRulesText();
   if (marks.TooLong()) {
     opening += "\n" + planner::Wrapped(
@@ -219,8 +217,7 @@ std::string StepPrinter::Ending(const certified::CertifiedPlan& plan) const {
     found = "он нашёл, что план может расти без ограничения (входит столбец " +
             ColumnName(*outcome.unbounded_column, n) + ")";
   } else {
-    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(plan.figures);
-    exact::BasisSolution<mpz_class> solution(model);
+    exact::BasisSolution<mpz_class> solution(plan.Model());
     if (!solution.Solve(outcome.basis)) throw std::logic_error("the exact stage ended singular");
     found = "он нашёл оптимум";
     for (int i = 1; i <= n; ++i)

@@ -108,15 +108,4 @@ Decimal ReadDecimal(std::string_view text, char separator) {
   return d;
 }
 
-ExactProblem ToExactProblem(const DecimalGrid& grid) {
-  const int n = grid.products;
-  std::vector<mpq_class> profit(n);
-  std::vector<std::vector<mpq_class>> figure(n, std::vector<mpq_class>(n + 2));
-  for (int i = 1; i <= n; ++i) {
-    profit[i - 1] = grid.Profit(i).Value();
-    for (int r = 1; r <= n + 2; ++r) figure[i - 1][r - 1] = grid.Figure(i, r).Value();
-  }
-  return ExactProblem(std::move(profit), std::move(figure));
-}
-
 }  // namespace exact

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "exact/exact_problem.h"
 #include "solver/product_limit.h"
 
 namespace exact {
@@ -46,8 +45,5 @@ struct DecimalGrid {
   // The capacity figure of product i in constraint row r (1 stamping, 2 finishing, 2 + k line k).
   const Decimal& Figure(int product, int row) const { return cells[product - 1][row]; }
 };
-
-// The same figures as rational numbers.
-ExactProblem ToExactProblem(const DecimalGrid& grid);
 
 }  // namespace exact

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "exact/shop_model.h"
+
 namespace exact {
 
 namespace {
@@ -21,6 +23,31 @@ mpq_class HundredOver(const mpq_class& v) {
   return c;
 }
 
+std::vector<mpq_class> ProfitsOf(const ShopModel<mpz_class>& model) {
+  std::vector<mpq_class> profit(model.products);
+  for (int i = 0; i < model.products; ++i) {
+    profit[i] = mpq_class(model.profit[i], model.profit_scale);
+    profit[i].canonicalize();
+  }
+  return profit;
+}
+
+// A shop's row holds 100 / V times the row's scale; a line's bound is V itself.
+std::vector<std::vector<mpq_class>> CapacityFiguresOf(const ShopModel<mpz_class>& model) {
+  const int n = model.products;
+  std::vector<std::vector<mpq_class>> figure(n, std::vector<mpq_class>(n + 2));
+  for (int i = 0; i < n; ++i) {
+    for (int r = 0; r < 2; ++r) {
+      if (sgn(model.shop[r][i]) == 0) continue;
+      figure[i][r] = mpq_class(100 * model.shop_scale[r], model.shop[r][i]);
+      figure[i][r].canonicalize();
+    }
+    figure[i][2 + i] = mpq_class(model.line[i], model.line_scale);
+    figure[i][2 + i].canonicalize();
+  }
+  return figure;
+}
+
 }  // namespace
 
 ExactProblem::ExactProblem(std::vector<mpq_class> profit_of,
@@ -35,5 +62,8 @@ ExactProblem::ExactProblem(std::vector<mpq_class> profit_of,
     }
   }
 }
+
+ExactProblem::ExactProblem(const ShopModel<mpz_class>& model)
+    : ExactProblem(ProfitsOf(model), CapacityFiguresOf(model)) {}
 
 }  // namespace exact

@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
-#include <type_traits>
 #include <utility>
 
 #include "exact/pivot_rules.h"
@@ -37,9 +36,8 @@ void SetWholeRows(const BasisSolution<T>& solution, ExactOutcome& outcome) {
 }
 
 template <class T>
-ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
+ExactOutcome Run(const ShopModel<T>& model, const std::optional<TableauBasis>& float_basis,
                  const ExactRunSeam& seam) {
-  ShopModel<T> model = BuildShopModel<T>(grid);
   ExactOutcome outcome;
   // Counted, not limited: the stage runs to its answer, and what follows it is charged for it.
   WorkMeter meter(std::numeric_limits<std::int64_t>::max());
@@ -81,10 +79,6 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
   outcome.basis = solution.Basis();
   SetWholeRows(solution, outcome);
   outcome.work = meter.Spent();
-  // GMP's model, costly to build from long figures, is handed on; the solution is done with it.
-  if constexpr (std::is_same_v<T, mpz_class>) {
-    outcome.model = std::make_shared<const ShopModel<T>>(std::move(model));
-  }
   return outcome;
 }
 
@@ -92,11 +86,23 @@ ExactOutcome Run(const DecimalGrid& grid, const std::optional<TableauBasis>& flo
 
 ExactOutcome RunExactStage(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
                            const ExactRunSeam& seam) {
-  bool gmp_used = false;
-  ExactOutcome outcome = WithMachineIntegers(
-      [&](auto integer) { return Run<decltype(integer)>(grid, float_basis, seam); }, seam.integers,
-      gmp_used);
-  outcome.machine_integers = !gmp_used;
+  // The model is built once. Where machine integers hold it but not the run, GMP's run starts
+  // from the same model widened.
+  std::optional<ShopModel<Int128>> narrow;
+  if (seam.integers == Integers::kMachineFirst) {
+    narrow = InMachineIntegers([&] { return BuildShopModel<Int128>(grid); });
+  }
+  if (narrow) {
+    if (auto outcome = InMachineIntegers([&] { return Run(*narrow, float_basis, seam); })) {
+      outcome->machine_integers = true;
+      outcome->model = std::make_shared<const ShopModel<mpz_class>>(Widened(*narrow));
+      return std::move(*outcome);
+    }
+  }
+  auto model = std::make_shared<const ShopModel<mpz_class>>(
+      narrow ? Widened(*narrow) : BuildShopModel<mpz_class>(grid));
+  ExactOutcome outcome = Run(*model, float_basis, seam);
+  outcome.model = std::move(model);
   return outcome;
 }
 

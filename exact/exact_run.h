@@ -43,8 +43,8 @@ struct ExactOutcome {
   // Work units (see WorkMeter) the run spent: building the programme, and every basis solve with
   // the pricing and ratio tests that read it. What follows the run counts it against its budget.
   std::int64_t work = 0;
-  // The programme in GMP's integers, where the run computed in them: long figures make it
-  // costly to build, and what follows the run reads the same one.
+  // The run's model, in GMP's integers whichever integers the run computed in: all that follows
+  // the run reads this one.
   std::shared_ptr<const ShopModel<mpz_class>> model;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "exact/final_figures.h"
 
-#include <optional>
 #include <stdexcept>
 
 namespace exact {
@@ -34,13 +33,10 @@ BasisSolution<mpz_class> FinalBasis(const ShopModel<mpz_class>& model,
   return solution;
 }
 
-FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome) {
-  std::optional<ShopModel<mpz_class>> built;
-  if (!outcome.model) built = BuildShopModel<mpz_class>(problem);
-  const ShopModel<mpz_class>& model = outcome.model ? *outcome.model : *built;
-  const BasisSolution<mpz_class> solution = FinalBasis(model, outcome);
+FinalFigures FiguresOf(const ExactOutcome& outcome) {
+  const BasisSolution<mpz_class> solution = FinalBasis(*outcome.model, outcome);
   FinalFigures figures;
-  for (int i = 1; i <= problem.products; ++i) {
+  for (int i = 1; i <= solution.Products(); ++i) {
     figures.quantities.push_back(solution.Quantity(i).ToMpq());
   }
   figures.profit = solution.Profit().ToMpq();

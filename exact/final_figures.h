@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "exact/basis_solution.h"
-#include "exact/exact_problem.h"
 #include "exact/exact_run.h"
 
 namespace exact {
@@ -24,7 +23,7 @@ struct FinalFigures {
   std::vector<int> growing_products;
 };
 
-FinalFigures FiguresOf(const ExactProblem& problem, const ExactOutcome& outcome);
+FinalFigures FiguresOf(const ExactOutcome& outcome);
 
 // The exact stage's final basis over the model, which must outlive it.
 BasisSolution<mpz_class> FinalBasis(const ShopModel<mpz_class>& model, const ExactOutcome& outcome);

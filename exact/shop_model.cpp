@@ -2,6 +2,8 @@
 #include "exact/shop_model.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,15 +28,6 @@ template <class T>
   }
   if (d.exponent >= 0) return {mantissa * PowerOfTen<T>(d.exponent), 1};
   return {mantissa, PowerOfTen<T>(-d.exponent)};
-}
-
-template <class T>
-Fraction<T> FractionOf(const mpq_class& q) {
-  if constexpr (std::is_same_v<T, Int128>) {
-    return {Narrow(q.get_num()), Narrow(q.get_den())};
-  } else {
-    return {q.get_num(), q.get_den()};
-  }
 }
 
 template <class T>
@@ -107,34 +100,28 @@ T ScaleToWhole(const std::array<Fraction<T>, ShopModel<T>::kMaxProducts>& values
   return before[count];
 }
 
-// The model from the figures as fractions: profit[i], and figure[i][r] for constraint rows
-// r = 0 (stamping), 1 (finishing), 2 + k (line k).
+// The model from the grid's figures: profits, and the figures of constraint rows r = 0
+// (stamping), 1 (finishing), 2 + k (line k).
 template <class T>
-ShopModel<T> Build(int products, auto&& profit, auto&& figure) {
+ShopModel<T> BuildFromGrid(const DecimalGrid& grid) {
+  const int products = grid.products;
   ShopModel<T> model;
   model.products = products;
   std::array<Fraction<T>, ShopModel<T>::kMaxProducts> values{};
-  for (int i = 0; i < products; ++i) values[i] = Reduced(profit(i));
+  for (int i = 0; i < products; ++i) values[i] = Reduced(FractionOf<T>(grid.Profit(i + 1)));
   model.profit_scale = ScaleToWhole(values, products, model.profit);
   for (int r = 0; r < 2; ++r) {
     // 100 / V in lowest terms for each product that passes through the shop.
     for (int i = 0; i < products; ++i) {
-      const Fraction<T> v = figure(i, r);
+      const Fraction<T> v = FractionOf<T>(grid.Figure(i + 1, r + 1));
       values[i] = sgn(v.num) == 0 ? Fraction<T>{} : Reduced(Fraction<T>::Of(100 * v.den, v.num));
     }
     model.shop_scale[r] = ScaleToWhole(values, products, model.shop[r]);
     model.capacity[r] = 100 * model.shop_scale[r];
   }
-  for (int k = 0; k < products; ++k) values[k] = Reduced(figure(k, 2 + k));
+  for (int k = 0; k < products; ++k) values[k] = Reduced(FractionOf<T>(grid.Figure(k + 1, 3 + k)));
   model.line_scale = ScaleToWhole(values, products, model.line);
   return model;
-}
-
-template <class T>
-ShopModel<T> BuildFromGrid(const DecimalGrid& grid) {
-  return Build<T>(
-      grid.products, [&](int i) { return FractionOf<T>(grid.Profit(i + 1)); },
-      [&](int i, int r) { return FractionOf<T>(grid.Figure(i + 1, r + 1)); });
 }
 
 // The same model in another kind of integer, each figure converted by `convert`.
@@ -160,31 +147,28 @@ ShopModel<Int128> Widen(const ShopModel<Int64>& model) {
   return Converted<Int128>(model, [](Int64 a) { return Int128(a.Value()); });
 }
 
+std::atomic<std::int64_t> models_built{0};
+
 }  // namespace
 
 template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid) {
+  std::optional<ShopModel<T>> model;
   if constexpr (std::is_same_v<T, Int128>) {
     // Most grids' figures and scales fit 64 bits, where each step costs a few instructions.
-    if (auto narrow = InMachineIntegers([&] { return Widen(BuildFromGrid<Int64>(grid)); })) {
-      return std::move(*narrow);
-    }
+    model = InMachineIntegers([&] { return Widen(BuildFromGrid<Int64>(grid)); });
   }
-  return BuildFromGrid<T>(grid);
+  if (!model) model = BuildFromGrid<T>(grid);
+  models_built.fetch_add(1, std::memory_order_relaxed);
+  return std::move(*model);
+}
+
+std::int64_t ShopModelsBuilt() {
+  return models_built.load(std::memory_order_relaxed);
 }
 
 template ShopModel<Int128> BuildShopModel<Int128>(const DecimalGrid&);
 template ShopModel<mpz_class> BuildShopModel<mpz_class>(const DecimalGrid&);
-
-template <class T>
-ShopModel<T> BuildShopModel(const ExactProblem& problem) {
-  return Build<T>(
-      problem.products, [&](int i) { return FractionOf<T>(problem.profit[i]); },
-      [&](int i, int r) { return FractionOf<T>(problem.figure[i][r]); });
-}
-
-template ShopModel<Int128> BuildShopModel<Int128>(const ExactProblem&);
-template ShopModel<mpz_class> BuildShopModel<mpz_class>(const ExactProblem&);
 
 template <class T>
 std::int64_t BuildWork(const ShopModel<T>& model) {
@@ -204,6 +188,10 @@ template std::int64_t BuildWork(const ShopModel<mpz_class>&);
 
 ShopModel<Int128> Narrow(const ShopModel<mpz_class>& model) {
   return Converted<Int128>(model, [](const mpz_class& a) { return Narrow(a); });
+}
+
+ShopModel<mpz_class> Widened(const ShopModel<Int128>& model) {
+  return Converted<mpz_class>(model, [](Int128 a) { return a.ToMpz(); });
 }
 
 }  // namespace exact

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "exact/decimal_grid.h"
-#include "exact/exact_problem.h"
 #include "exact/fraction.h"
 #include "exact/work_meter.h"
 
@@ -34,12 +33,17 @@ struct ShopModel {
 };
 
 // Raise MachineOverflow (for Int128) where a figure does not fit.
+// The one way from the figures to a model: a solve run builds it once, and all that follows the
+// run reads that one.
 template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid);
-template <class T>
-ShopModel<T> BuildShopModel(const ExactProblem& problem);
+// How many models have been built from figures in this process, for tests that a run builds one.
+// An attempt in machine integers that overflows builds none.
+std::int64_t ShopModelsBuilt();
 // The same model in machine integers; raises MachineOverflow where a figure does not fit.
 ShopModel<Int128> Narrow(const ShopModel<mpz_class>& model);
+// The same model in GMP's integers.
+ShopModel<mpz_class> Widened(const ShopModel<Int128>& model);
 // What building the model cost, in work units (see WorkMeter): a few operations on each figure.
 template <class T>
 std::int64_t BuildWork(const ShopModel<T>& model);

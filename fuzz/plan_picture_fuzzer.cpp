@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing_support::RecordedMessages messages;
   try {
     const certified::SolveRunResult run = certified::SolveRun(cells, messages);
-    const exact::ExactProblem problem = run.plan.Problem();
+    const exact::ExactProblem& problem = run.plan.Problem();
     const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities,
                                                             planner::kWholePlanWorkBudget / 50);
     const planner::PlanPicture picture = planner::BuildPlanPicture(

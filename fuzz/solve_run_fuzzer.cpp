@@ -27,6 +27,7 @@
 #include "runtime/extended_arithmetic.h"
 #include "solver/planning_state.h"
 #include "support/certificate.h"
+#include "support/grid_fractions.h"
 #include "support/text_grid.h"
 
 namespace {
@@ -75,9 +76,10 @@ bool IsReport(std::string_view text) {
 // is negative, the whole units it reports must fit every shop exactly.
 void CheckExactStage(TextGrid& cells) {
   const certified::CertifiedPlan plan = certified::PlanFromCells(cells);
-  const exact::ExactProblem problem = plan.Problem();
+  // The figures read apart from the run's model, which the certificate then does not trust.
+  const exact::ExactProblem problem = testing_support::FractionsOf(plan.figures);
   FUZZ_CHECK(testing_support::CertificateFault(problem, plan.exact.unbounded(),
-                                               exact::FiguresOf(problem, plan.exact))
+                                               exact::FiguresOf(plan.exact))
                  .empty());
   const std::vector<std::int64_t> plan_units = exact::WholeQuantities(plan.exact);
   bool negative_figure = false;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "planner/best_whole_plan.h"
 
-#include <functional>
-#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -135,13 +133,14 @@ class WholePlanFinder {
   BoundedLp<T> lp_;
 };
 
-// The search, on machine integers first. The model in GMP's integers is built only where it is
-// needed: where machine integers cannot hold the model or the search, and for the profit of a
-// plan the search did not prove.
-WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int128>>& narrow,
-                       const std::function<const exact::ShopModel<mpz_class>&()>& wide,
-                       const exact::ExactOutcome& stage, const std::vector<std::int64_t>& start,
-                       std::int64_t work_budget, exact::Integers integers) {
+}  // namespace
+
+// The search, on machine integers first, over the model narrowed; on GMP's where they cannot
+// hold the model or the search.
+WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
+                              const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
+                              exact::Integers integers) {
   WholePlanSearch result;
   if (stage.unbounded()) {
     result.outcome = WholePlanSearch::Outcome::kUnbounded;
@@ -149,8 +148,8 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int128>>& nar
   }
   if (work_budget <= 0) {
     // The work before the search spent the budget: the start plan stands, unproven.
-    result.plan = FittingStart(wide(), start);
-    result.profit = exact::PlanProfit(wide(), result.plan);
+    result.plan = FittingStart(model, start);
+    result.profit = exact::PlanProfit(model, result.plan);
     return result;
   }
   // The work done on machine integers still counts once GMP's take over.
@@ -161,10 +160,9 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int128>>& nar
         using T = decltype(integer);
         result = WholePlanSearch();
         if constexpr (std::is_same_v<T, exact::Int128>) {
-          WholePlanFinder<T>(narrow ? *narrow : exact::Narrow(wide()), meter, result)
-              .Find(stage.basis, start);
+          WholePlanFinder<T>(exact::Narrow(model), meter, result).Find(stage.basis, start);
         } else {
-          WholePlanFinder<T>(wide(), meter, result).Find(stage.basis, start);
+          WholePlanFinder<T>(model, meter, result).Find(stage.basis, start);
         }
         return 0;
       },
@@ -174,39 +172,9 @@ WholePlanSearch Search(const std::optional<exact::ShopModel<exact::Int128>>& nar
   if (result.outcome == WholePlanSearch::Outcome::kUnbounded) {
     result.plan.clear();
   } else if (!result.proven()) {
-    result.profit = exact::PlanProfit(wide(), result.plan);
+    result.profit = exact::PlanProfit(model, result.plan);
   }
   return result;
-}
-
-}  // namespace
-
-WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
-                              const exact::ExactOutcome& stage,
-                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
-                              exact::Integers integers) {
-  return Search(
-      std::nullopt, [&model]() -> const exact::ShopModel<mpz_class>& { return model; }, stage,
-      start, work_budget, integers);
-}
-
-WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::ExactOutcome& stage,
-                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
-                              exact::Integers integers) {
-  // Built straight in machine integers where they hold it: the same model as GMP's narrowed.
-  std::optional<exact::ShopModel<exact::Int128>> narrow;
-  if (integers == exact::Integers::kMachineFirst) {
-    narrow =
-        exact::InMachineIntegers([&] { return exact::BuildShopModel<exact::Int128>(problem); });
-  }
-  std::optional<exact::ShopModel<mpz_class>> wide;
-  return Search(
-      narrow,
-      [&]() -> const exact::ShopModel<mpz_class>& {
-        if (!wide) wide = exact::BuildShopModel<mpz_class>(problem);
-        return *wide;
-      },
-      stage, start, work_budget, integers);
 }
 
 }  // namespace planner

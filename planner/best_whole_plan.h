@@ -53,9 +53,5 @@ WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
                               const std::vector<std::int64_t>& start,
                               std::int64_t work_budget = kWholePlanWorkBudget,
                               exact::Integers integers = exact::Integers::kMachineFirst);
-WholePlanSearch BestWholePlan(const exact::ExactProblem& problem, const exact::ExactOutcome& stage,
-                              const std::vector<std::int64_t>& start,
-                              std::int64_t work_budget = kWholePlanWorkBudget,
-                              exact::Integers integers = exact::Integers::kMachineFirst);
 
 }  // namespace planner

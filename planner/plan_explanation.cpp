@@ -12,15 +12,9 @@
 
 namespace planner {
 
-std::vector<int> GrowingProducts(const exact::ExactProblem& problem) {
-  return ProductsWithoutBound(exact::BuildShopModel<mpz_class>(problem));
-}
-
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan, std::int64_t work_budget) {
-  std::optional<exact::ShopModel<mpz_class>> built;
-  if (!outcome.model) built = exact::BuildShopModel<mpz_class>(problem);
-  const exact::ShopModel<mpz_class>& model = outcome.model ? *outcome.model : *built;
+  const exact::ShopModel<mpz_class>& model = *outcome.model;
   const exact::BasisSolution<mpz_class> final_basis = exact::FinalBasis(model, outcome);
   // One budget for all the work of the explanation, the exact stage's included: the search gets
   // what the rest left, so that long figures cannot make the whole run cost more than the

@@ -58,11 +58,8 @@ struct PlanExplanation {
   WholePlanSearch best_whole;
 };
 
-// When the exact stage ended unbounded: every product that can grow without bound while the
-// profit does not fall (see ProductsWithoutBound).
-std::vector<int> GrowingProducts(const exact::ExactProblem& problem);
-
-// Explains the plan that the exact stage decided (plan being its whole units).
+// Explains the plan that the exact stage decided (plan being its whole units); problem is the
+// view of the stage's model.
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan,
                             std::int64_t work_budget = kWholePlanWorkBudget);

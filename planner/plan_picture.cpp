@@ -171,7 +171,7 @@ Plane PlaneOf(const exact::ExactProblem& problem, const exact::ExactOutcome& out
   if (best.outcome != WholePlanSearch::Outcome::kUnbounded && best.plan.size() == 2) {
     plane.best_whole = WholePoint{best.plan[0], best.plan[1]};
   }
-  const exact::FinalFigures figures = exact::FiguresOf(problem, outcome);
+  const exact::FinalFigures figures = exact::FiguresOf(outcome);
   plane.unbounded = explanation.unbounded;
   if (plane.unbounded) {
     plane.ray = {figures.ray[0], figures.ray[1]};

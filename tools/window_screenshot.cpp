@@ -47,7 +47,7 @@ bool SavePictures(const QString& file) {
   ExampleCells cells;
   Silent silent;
   const certified::SolveRunResult run = certified::SolveRun(cells, silent);
-  const exact::ExactProblem problem = run.plan.Problem();
+  const exact::ExactProblem& problem = run.plan.Problem();
   const planner::PlanExplanation e = planner::ExplainPlan(problem, run.plan.exact, run.quantities);
   PlanPictureView view(
       planner::BuildPlanPicture(problem, run.plan.exact, e, platform::DecimalSeparator()));

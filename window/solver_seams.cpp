@@ -8,6 +8,7 @@
 #include "planner/explanation_text.h"
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
+#include "planner/unbounded_products.h"
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
 #include "solver/iteration.h"
@@ -32,7 +33,7 @@ void MessageBoxOperation::Show(std::string_view text) {
   const certified::CertifiedPlan& plan = *plan_;
   if (text == solver::kUnboundedMessage) {
     ShowReport(text, [&plan] {
-      return ReportContent{{}, planner::GrowthText(planner::GrowingProducts(plan.Problem()))};
+      return ReportContent{{}, planner::GrowthText(planner::ProductsWithoutBound(plan.Model()))};
     });
     return;
   }
@@ -41,9 +42,8 @@ void MessageBoxOperation::Show(std::string_view text) {
     const char separator = platform::DecimalSeparator();
     const planner::PlanExplanation explanation =
         planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
-    const exact::ExactProblem problem = plan.Problem();
     planner::PlanPicture picture =
-        planner::BuildPlanPicture(problem, plan.exact, explanation, separator);
+        planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
     return ReportContent{planner::PlanToAct(explanation, separator),
                          planner::ExplanationText(explanation, separator),
                          [picture = std::move(picture)] { return new PlanPictureView(picture); }};

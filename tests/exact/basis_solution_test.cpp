@@ -8,6 +8,7 @@
 
 #include "exact/shop_model.h"
 #include "support/dense_tableau.h"
+#include "support/grid_fractions.h"
 #include "support/random_grid.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(BasisSolution, SingularBasesAreRefusedLikeTheDenseTableaus) {
   // Without a line 1 figure, x1 has no entry in row 3 or 4 once the shops' slacks hold rows 1
   // and 2: that basis is singular.
   const exact::ExactProblem no_line = ReadmeGrid({{25, 50, 0, 0}, {50, 20, 0, 25}});
-  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(no_line);
+  const exact::ShopModel<mpz_class> model = testing_support::ModelOf(no_line);
   exact::BasisSolution<mpz_class> view(model);
   DenseTableau dense(no_line);
   EXPECT_FALSE(dense.MoveTo({0, 3, 4, 1, 6}));
@@ -71,7 +72,7 @@ TEST(BasisSolution, EveryEntryMatchesEliminationByTheBookOnRandomBases) {
     const testing_support::RandomGrid grid = trial % 2 == 0
                                                  ? testing_support::RealisticGrid(random, n)
                                                  : testing_support::DecimalGrid(random, n);
-    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(grid.exact);
+    const exact::ShopModel<mpz_class> model = testing_support::ModelOf(grid.exact);
     exact::BasisSolution<mpz_class> view(model);
     DenseTableau dense(grid.exact);
     for (int step = 0; step < 12; ++step) {

@@ -146,7 +146,7 @@ exact::DecimalGrid ThreeLinesProblem() {
 }
 
 mpq_class ProfitOf(const exact::ExactOutcome& outcome) {
-  return exact::FiguresOf(exact::ToExactProblem(ThreeLinesProblem()), outcome).profit;
+  return exact::FiguresOf(outcome).profit;
 }
 
 TEST(ExactRun, LargestProfitEntersUntilABasisRepeats) {

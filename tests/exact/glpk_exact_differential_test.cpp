@@ -89,7 +89,7 @@ TEST(GlpkExactDifferential, CertifiedAnswersMatchGlpkExactly) {
     const certified::CertifiedPlan plan = certified::PlanFromCells(grid);
     ++starts[plan.exact.start];
     const std::vector<std::int64_t> quantities = exact::WholeQuantities(plan.exact);
-    const exact::FinalFigures figures = exact::FiguresOf(random_grid.exact, plan.exact);
+    const exact::FinalFigures figures = exact::FiguresOf(plan.exact);
 
     // Every grid: the answer proves itself, checked by plain evaluation.
     EXPECT_EQ(testing_support::CertificateFault(random_grid.exact, plan.exact.unbounded(), figures),

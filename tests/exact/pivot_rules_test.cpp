@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "exact/exact_problem.h"
 #include "exact/shop_lp.h"
 #include "exact/shop_model.h"
+#include "support/grid_fractions.h"
 
 namespace {
 
@@ -18,8 +20,8 @@ using exact::Int128;
 
 // Three products, no lines: product 3 earns most per unit, product 1 comes first.
 exact::ShopModel<Int128> ThreeProducts() {
-  return exact::BuildShopModel<Int128>(
-      exact::ExactProblem({2, 3, 9}, {{10, 40, 0, 0, 0}, {20, 30, 0, 0, 0}, {50, 10, 0, 0, 0}}));
+  return exact::BuildShopModel<Int128>(testing_support::DecimalsOf(
+      exact::ExactProblem({2, 3, 9}, {{10, 40, 0, 0, 0}, {20, 30, 0, 0, 0}, {50, 10, 0, 0, 0}})));
 }
 
 exact::BoundedLp<Int128> AtTheSlackBasis(const exact::ShopModel<Int128>& model) {
@@ -114,7 +116,7 @@ TEST(PivotRules, ReplayOnLongFiguresChoosesAsTheExactFiguresDo) {
   std::mt19937 pick(2026);
   int long_bases = 0;
   for (int trial = 0; trial < 12; ++trial) {
-    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(
+    const exact::ShopModel<mpz_class> model = testing_support::ModelOf(
         LongTails(pick, trial % 3 == 0 ? 0 : 1 + trial % 4, trial % 3 == 2));
     exact::BasisSolution<mpz_class> solution(model);
     ASSERT_TRUE(solution.Solve(exact::SlackBasis(model.products)));
@@ -269,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplayBland, TiedRowsGoToTheLowerBasicColumn) {
   // Product 1 alone: stamping and finishing both allow 50 units. Rows 1 and 2 hold the slacks
   // of columns 2 and 3: row 1 leaves, by either rule.
-  const exact::ShopModel<Int128> one =
-      exact::BuildShopModel<Int128>(exact::ExactProblem({1}, {{50, 50, 0}}));
+  const exact::ShopModel<Int128> one = exact::BuildShopModel<Int128>(
+      testing_support::DecimalsOf(exact::ExactProblem({1}, {{50, 50, 0}})));
   exact::BasisSolution<Int128> at_slacks(one);
   ASSERT_TRUE(at_slacks.Solve(exact::SlackBasis(1)));
   EXPECT_EQ(exact::ReplayLeavingRow(at_slacks, 1, /*bland=*/false), 1);
@@ -278,8 +280,8 @@ TEST(ReplayBland, TiedRowsGoToTheLowerBasicColumn) {
 
   // Product 1 (100, 50) basic in the finishing row at 50 units, the stamping slack at 50 %:
   // product 2 (50, 50) can grow by 50 units in either row. Row 1 holds column 3, row 2 column 1.
-  const exact::ShopModel<Int128> two =
-      exact::BuildShopModel<Int128>(exact::ExactProblem({1, 1}, {{100, 50, 0, 0}, {50, 50, 0, 0}}));
+  const exact::ShopModel<Int128> two = exact::BuildShopModel<Int128>(
+      testing_support::DecimalsOf(exact::ExactProblem({1, 1}, {{100, 50, 0, 0}, {50, 50, 0, 0}})));
   exact::BasisSolution<Int128> crossed(two);
   exact::TableauBasis basis = exact::SlackBasis(2);
   basis[2] = 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/exact_problem.h"
 #include "solver/planning_state.h"
 #include "support/random_grid.h"
 
@@ -131,6 +132,27 @@ TEST(ShopModelKinds, RandomGridsGiveGmpsModel) {
     }
   }
   EXPECT_GT(machine, 500);
+}
+
+// The figures viewed from a model are those it was built from, in every family of figures.
+TEST(ShopModelView, GivesBackTheFiguresTheModelWasBuiltFrom) {
+  std::mt19937_64 random(20261218);
+  using Family = testing_support::RandomGrid (*)(std::mt19937_64&, int);
+  const Family families[] = {testing_support::RealisticGrid, testing_support::DecimalGrid,
+                             testing_support::MessyGrid,     testing_support::LongDecimalGrid,
+                             testing_support::ExponentGrid,  testing_support::EqualAsDoublesGrid};
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
+    const testing_support::RandomGrid grid = families[trial % std::size(families)](random, n);
+    const exact::ExactProblem view(exact::BuildShopModel<mpz_class>(GridOf(grid.texts)));
+    EXPECT_EQ(view.profit, grid.exact.profit) << "trial " << trial;
+    EXPECT_EQ(view.figure, grid.exact.figure) << "trial " << trial;
+    for (int i = 1; i <= n; ++i) {
+      for (int r = 1; r <= n + 2; ++r) {
+        EXPECT_EQ(view.Coefficient(i, r), grid.exact.Coefficient(i, r)) << "trial " << trial;
+      }
+    }
+  }
 }
 
 }  // namespace

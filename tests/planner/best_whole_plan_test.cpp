@@ -15,6 +15,7 @@
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "support/certificate.h"
+#include "support/grid_fractions.h"
 #include "support/text_grid.h"
 #include "support/tied_grid.h"
 
@@ -41,7 +42,8 @@ Ran RunGrid(const std::vector<ProductTexts>& products) {
   TextGrid grid(products);
   RecordedMessages messages;
   certified::SolveRunResult run = certified::SolveRun(grid, messages);
-  exact::ExactProblem problem = run.plan.Problem();
+  // Read apart from the run's model, so that the plain checks do not take the model's word.
+  exact::ExactProblem problem = testing_support::FractionsOf(run.plan.figures);
   return {std::move(run), std::move(problem)};
 }
 
@@ -49,7 +51,7 @@ Solved SearchGrid(const std::vector<ProductTexts>& products,
                   std::int64_t budget = planner::kWholePlanWorkBudget) {
   Ran ran = RunGrid(products);
   WholePlanSearch search =
-      planner::BestWholePlan(ran.problem, ran.run.plan.exact, ran.run.quantities, budget);
+      planner::BestWholePlan(ran.run.plan.Model(), ran.run.plan.exact, ran.run.quantities, budget);
   return {std::move(ran.problem), std::move(search)};
 }
 
@@ -190,7 +192,7 @@ TEST(BestWholePlan, TheSearchIsTheSameEveryTime) {
 TEST(BestWholePlan, TheSearchStopsAtItsBudgetWithTheBestPlanFoundSoFar) {
   const auto [run, problem] = RunGrid({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
   const planner::WholePlanSearch search =
-      planner::BestWholePlan(problem, run.plan.exact, run.quantities, /*work_budget=*/1);
+      planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities, /*work_budget=*/1);
   EXPECT_EQ(search.outcome, planner::WholePlanSearch::Outcome::kBudgetSpent);
   EXPECT_FALSE(search.proven());
   EXPECT_GT(search.work, 1);
@@ -205,7 +207,8 @@ TEST(BestWholePlan, ABudgetAlreadySpentKeepsTheStartPlanWhereItFits) {
   const std::vector<std::vector<std::int64_t>> starts = {run.quantities, {1000, 1000}};
   for (const std::vector<std::int64_t>& start : starts) {
     for (const std::int64_t budget : {std::int64_t{0}, std::int64_t{-5'000'000'000}}) {
-      const WholePlanSearch search = planner::BestWholePlan(problem, run.plan.exact, start, budget);
+      const WholePlanSearch search =
+          planner::BestWholePlan(run.plan.Model(), run.plan.exact, start, budget);
       const bool fits = testing_support::PlanFitsPlainly(problem, start);
       EXPECT_EQ(search.outcome, WholePlanSearch::Outcome::kBudgetSpent);
       EXPECT_FALSE(search.proven());
@@ -221,7 +224,8 @@ TEST(BestWholePlan, ABudgetAlreadySpentKeepsTheStartPlanWhereItFits) {
 // the search gets what they left.
 TEST(BestWholePlan, TheExplanationCountsTheWorkBeforeTheSearch) {
   const auto [run, problem] = RunGrid(testing_support::TiedRatioGrid());
-  const WholePlanSearch alone = planner::BestWholePlan(problem, run.plan.exact, run.quantities);
+  const WholePlanSearch alone =
+      planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities);
   ASSERT_TRUE(alone.proven());
   EXPECT_GT(run.plan.exact.work, 0);
 
@@ -266,7 +270,7 @@ TEST(BestWholePlan, UnboundedProgrammeHasNoBestPlan) {
   TextGrid grid{{"3", "0", "0", "0"}};
   RecordedMessages messages;
   const certified::SolveRunResult run = certified::SolveRun(grid, messages);
-  EXPECT_EQ(planner::BestWholePlan(run.plan.Problem(), run.plan.exact, run.quantities).outcome,
+  EXPECT_EQ(planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities).outcome,
             planner::WholePlanSearch::Outcome::kUnbounded);
 }
 

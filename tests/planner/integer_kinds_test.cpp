@@ -33,6 +33,14 @@ void ExpectSameStage(const exact::ExactOutcome& a, const exact::ExactOutcome& b,
   EXPECT_EQ(a.pivots, b.pivots) << Where(trial);
   EXPECT_EQ(a.bland, b.bland) << Where(trial);
   EXPECT_EQ(a.whole_rows, b.whole_rows) << Where(trial);
+  // The model a machine run hands on, widened, is the one GMP's run builds.
+  ASSERT_TRUE(a.model && b.model) << Where(trial);
+  EXPECT_EQ(a.model->profit, b.model->profit) << Where(trial);
+  EXPECT_EQ(a.model->profit_scale, b.model->profit_scale) << Where(trial);
+  EXPECT_EQ(a.model->shop, b.model->shop) << Where(trial);
+  EXPECT_EQ(a.model->shop_scale, b.model->shop_scale) << Where(trial);
+  EXPECT_EQ(a.model->line, b.model->line) << Where(trial);
+  EXPECT_EQ(a.model->line_scale, b.model->line_scale) << Where(trial);
 }
 
 void ExpectSameSearch(const planner::WholePlanSearch& a, const planner::WholePlanSearch& b,
@@ -50,7 +58,7 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261220);
   const int trials = testing_support::SweepSize(400, 4000);
-  int machine_stages = 0, machine_searches = 0, proven = 0, budget_stops = 0;
+  int machine_stages = 0, machine_searches = 0, proven = 0;
   for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
     const RandomGrid grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
@@ -70,22 +78,9 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
 
     if (plan.exact.unbounded() || plan.exact.whole_rows.empty()) continue;
     const std::vector<std::int64_t> start = exact::WholeQuantities(plan.exact);
-    const exact::ExactProblem problem = plan.Problem();
-    const planner::WholePlanSearch first = planner::BestWholePlan(problem, plan.exact, start);
-    // The model built straight in machine integers is the one GMP's narrows to: the same search
-    // to the unit of work, stopped by a small budget or not.
-    for (const std::int64_t budget : {planner::kWholePlanWorkBudget, std::int64_t{3000}}) {
-      const planner::WholePlanSearch by_problem =
-          planner::BestWholePlan(problem, plan.exact, start, budget);
-      const planner::WholePlanSearch by_model = planner::BestWholePlan(
-          exact::BuildShopModel<mpz_class>(problem), plan.exact, start, budget);
-      ExpectSameSearch(by_problem, by_model, trial);
-      EXPECT_EQ(by_problem.work, by_model.work) << Where(trial);
-      EXPECT_EQ(by_problem.machine_integers, by_model.machine_integers) << Where(trial);
-      budget_stops += !by_problem.proven();
-    }
+    const planner::WholePlanSearch first = planner::BestWholePlan(plan.Model(), plan.exact, start);
     const planner::WholePlanSearch forced = planner::BestWholePlan(
-        problem, plan.exact, start, planner::kWholePlanWorkBudget, exact::Integers::kGmpOnly);
+        plan.Model(), plan.exact, start, planner::kWholePlanWorkBudget, exact::Integers::kGmpOnly);
     EXPECT_FALSE(forced.machine_integers) << Where(trial);
     machine_searches += first.machine_integers;
     // GMP's operations weigh more on the work meter, so only searches that both finish compare.
@@ -97,7 +92,6 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
   EXPECT_GT(machine_stages, trials * 2 / 3);
   EXPECT_GT(machine_searches, trials / 2);
   EXPECT_GT(proven, trials / 2);
-  EXPECT_GT(budget_stops, 0);
 }
 
 // Figures too long for 128 bits fall back to GMP, and say so.
@@ -108,7 +102,7 @@ TEST(IntegerKinds, LongFiguresFallBackToGmp) {
   const certified::CertifiedPlan plan = certified::PlanFromCells(texts);
   EXPECT_FALSE(plan.exact.machine_integers);
   const planner::WholePlanSearch search =
-      planner::BestWholePlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
+      planner::BestWholePlan(plan.Model(), plan.exact, exact::WholeQuantities(plan.exact));
   EXPECT_FALSE(search.machine_integers);
   EXPECT_TRUE(search.proven());
 }

@@ -22,6 +22,7 @@
 #include "planner/plan_explanation.h"
 #include "planner/ranging.h"
 #include "runtime/decimal_separator.h"
+#include "support/dense_tableau.h"
 #include "support/random_grid.h"
 #include "support/test_size.h"
 #include "support/text_grid.h"
@@ -44,13 +45,15 @@ struct BasisState {
   bool optimal = false;
 };
 
+// Read off the whole tableau by the book, apart from the engine.
 BasisState StateOf(const exact::ExactProblem& problem, const exact::TableauBasis& basis) {
-  const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-  exact::BasisSolution<mpz_class> solution(model);
-  if (!solution.Solve(basis)) return {};
-  BasisState state{.feasible = solution.Feasible(), .optimal = true};
-  for (int column = 1; column <= solution.LastColumn(); ++column)
-    state.optimal = state.optimal && solution.ReducedProfit(column).Sign() <= 0;
+  testing_support::DenseTableau tableau(problem);
+  if (!tableau.MoveTo(basis)) return {};
+  BasisState state{.feasible = true, .optimal = true};
+  for (int row = 1; row <= tableau.Rows(); ++row)
+    state.feasible = state.feasible && sgn(tableau.At(0, row)) >= 0;
+  for (int column = 1; column <= tableau.LastColumn(); ++column)
+    state.optimal = state.optimal && sgn(tableau.At(column, 0)) <= 0;
   return state;
 }
 
@@ -179,8 +182,7 @@ TEST(Ranging, AgreesWithGlpkSensitivityAnalysisAndWithTheBasisItself) {
       continue;
     }
     const exact::TableauBasis& basis = run.plan.exact.basis;
-    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-    exact::BasisSolution<mpz_class> solution(model);
+    exact::BasisSolution<mpz_class> solution(run.plan.Model());
     ASSERT_TRUE(solution.Solve(basis));
     if (!NotDegenerate(solution)) continue;
     ++compared;
@@ -276,24 +278,12 @@ void ExpectSameEnd(const std::optional<Value>& a, const std::optional<Value>& b,
   EXPECT_EQ(a->den, b->den) << "trial " << trial;
 }
 
-void ExpectSameModel(const exact::ShopModel<mpz_class>& a, const exact::ShopModel<mpz_class>& b,
-                     int trial) {
-  ASSERT_EQ(a.products, b.products) << "trial " << trial;
-  EXPECT_EQ(a.profit, b.profit) << "trial " << trial;
-  EXPECT_EQ(a.profit_scale, b.profit_scale) << "trial " << trial;
-  EXPECT_EQ(a.shop, b.shop) << "trial " << trial;
-  EXPECT_EQ(a.shop_scale, b.shop_scale) << "trial " << trial;
-  EXPECT_EQ(a.capacity, b.capacity) << "trial " << trial;
-  EXPECT_EQ(a.line, b.line) << "trial " << trial;
-  EXPECT_EQ(a.line_scale, b.line_scale) << "trial " << trial;
-}
-
 // Ordering the candidates by intervals picks the same ends, in the same terms, as ordering them
 // by the exact figures: on ordinary grids (the intervals taken on short figures too) and on long
 // ones.
 TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
   std::mt19937_64 random(20261217);
-  int ranged = 0, own_models = 0, cheaper = 0;
+  int ranged = 0, cheaper = 0;
   for (int trial = 0; trial < 160; ++trial) {
     const int n = 1 + static_cast<int>(random() % 10);
     const exact::DecimalGrid grid =
@@ -302,13 +292,8 @@ TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
                                 : testing_support::DecimalGrid(random, n).texts);
     const exact::ExactOutcome outcome = exact::RunExactStage(grid, std::nullopt);
     if (outcome.unbounded()) continue;
-    const exact::ExactProblem problem = exact::ToExactProblem(grid);
-    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(problem);
-    // The run's own model, which the explanation reads where there is one, is the same.
-    if (outcome.model) {
-      ExpectSameModel(*outcome.model, model, trial);
-      ++own_models;
-    }
+    const exact::ShopModel<mpz_class>& model = *outcome.model;
+    const exact::ExactProblem problem(model);
     const exact::BasisSolution<mpz_class> basis = exact::FinalBasis(model, outcome);
     const planner::Ranging by_figures = planner::RangeBasis(problem, basis, SIZE_MAX);
     const planner::Ranging by_intervals = planner::RangeBasis(problem, basis, 0);
@@ -327,7 +312,6 @@ TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
     ++ranged;
   }
   EXPECT_GT(ranged, 100);
-  EXPECT_GT(own_models, 30);
   EXPECT_GT(cheaper, ranged / 2);
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exact/shop_model.h"
+#include "exact/exact_problem.h"
+#include "support/grid_fractions.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class ProductsWithoutBound : public testing::TestWithParam<GrowthCase> {};
 TEST_P(ProductsWithoutBound, AreExactlyThoseWithADirectionThatLosesNoProfit) {
   const GrowthCase& c = GetParam();
   const exact::ExactProblem problem(c.profit, c.figure);
-  EXPECT_EQ(planner::ProductsWithoutBound(exact::BuildShopModel<mpz_class>(problem)), c.named);
+  EXPECT_EQ(planner::ProductsWithoutBound(testing_support::ModelOf(problem)), c.named);
 }
 
 INSTANTIATE_TEST_SUITE_P(

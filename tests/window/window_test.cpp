@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cli/grid_input.h"
+#include "exact/shop_model.h"
 #include "qt/application.h"
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
@@ -426,6 +427,43 @@ class WindowTest : public QObject {
       if (box.text == "2") QCOMPARE(box.line, QString());
     }
     QCOMPARE(watcher.boxes.back().line, line);
+  }
+
+  // One press builds the run's model once: the report, its details and the picture all read it.
+  void onePressBuildsOneModel_data() {
+    QTest::addColumn<int>("products");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("two products, with the plane")
+        << 2 << QStringList{"3", "25", "50", "40", "5", "50", "20", "25"};
+    QTest::newRow("unbounded") << 2 << QStringList{"5", "50", "0", "20", "1", "0", "0", "0"};
+    QTest::newRow("beyond machine integers")
+        << 2
+        << QStringList{
+               "3", "25,000000000000000000000000000000000000001", "50", "40", "5", "50", "20",
+               "25"};
+    QTest::newRow("three products")
+        << 3 << QStringList{"3", "25", "50", "40", "5", "50", "20", "25", "4", "30", "30", "50"};
+  }
+
+  void onePressBuildsOneModel() {
+    QFETCH(int, products);
+    QFETCH(QStringList, cells);
+    EnterCount(products);
+    std::vector<std::vector<std::string>> grid(products);
+    for (int i = 0; i < cells.size(); ++i) grid[i / 4].push_back(cells[i].toStdString());
+    FillGrid(grid);
+    BoxWatcher watcher;
+    watcher.on_box = [](QDialog* box) {
+      auto* report = qobject_cast<ReportBox*>(box);
+      if (report != nullptr && report->DetailsButton() != nullptr &&
+          report->DetailsButton()->isVisible()) {
+        OpenDetails(box);
+      }
+    };
+    const std::int64_t before = exact::ShopModelsBuilt();
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!watcher.boxes.empty());
+    QCOMPARE(exact::ShopModelsBuilt() - before, std::int64_t{1});
   }
 
   void detailsAreReachedByTabAndScrolledByPageDown() {
