@@ -131,7 +131,7 @@ std::string GrowthText(const std::vector<int>& growing_products) {
 
 std::string PlanToAct(const PlanExplanation& e, char separator) {
   const WholePlanSearch& best = e.best_whole;
-  if (e.unbounded || best.outcome == WholePlanSearch::Outcome::kUnbounded) return {};
+  if (e.Unbounded()) return {};
   const mpq_class gain = best.profit - e.plan_profit;
   if (e.plan_fits && gain <= 0) return {};
   std::string text = e.plan_fits ? "Выгоднее выпускать: "
@@ -158,7 +158,7 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
     return WithUnit(GroupedText(v, 2, separator), "%");
   };
   std::string text = "Прибыль плана: " + money(e.plan_profit) + "\n";
-  if (e.unbounded) {
+  if (e.Unbounded()) {
     text += GrowthText(e.growing_products);
   } else {
     text += "Наибольшая прибыль при дробных количествах: " + money(*e.lp_optimum) + "\n";
@@ -178,7 +178,7 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
       e.best_whole.outcome != WholePlanSearch::Outcome::kUnbounded && !e.best_whole.plan.empty();
   std::vector<std::vector<std::string>> products{{"Изделие", "По плану"}};
   if (best_known) products[0].push_back("Лучший целый");
-  const bool ranged = !e.unbounded && e.profit_ranges.size() == e.plan.size();
+  const bool ranged = !e.Unbounded() && e.profit_ranges.size() == e.plan.size();
   if (ranged) products[0].push_back("Пределы прибыли за шт.");
   for (std::size_t i = 0; i < e.plan.size(); ++i) {
     std::vector<std::string> row{"№" + std::string(kNoBreakSpace) + std::to_string(i + 1),
@@ -190,14 +190,14 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
   text += "\n" + Table(products, best_known ? 3 : 2);
 
   std::vector<std::vector<std::string>> shops{{"Цех", "Загрузка", "Резерв"}};
-  if (!e.unbounded) {
+  if (!e.Unbounded()) {
     shops[0].push_back("Теневая цена");
     shops[0].push_back("Пределы мощности");
   }
   for (const ShopFigures& shop : e.shops) {
     std::vector<std::string> row{shop.caption, percent(shop.load_percent),
                                  percent(shop.spare_percent)};
-    if (!e.unbounded) {
+    if (!e.Unbounded()) {
       row.push_back(shop.RatesDiffer()  ? money(shop.rates->up) + " / " + money(shop.rates->down)
                     : shop.shadow_price ? money(*shop.shadow_price)
                                         : "—");
@@ -209,7 +209,7 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
     shops.push_back(std::move(row));
   }
   text += "\n" + Table(shops, 4);
-  if (!e.unbounded) {
+  if (!e.Unbounded()) {
     // Two rates of a shop are told apart only where some shop has them, so that a reader
     // elsewhere keeps the short legend.
     const bool two_rates = std::any_of(e.shops.begin(), e.shops.end(),
@@ -285,13 +285,13 @@ std::string ExplanationJson(const PlanExplanation& e) {
       break;
   }
   const json document = {
-      {"unbounded", e.unbounded},
+      {"unbounded", e.Unbounded()},
       {"unbounded_products", e.growing_products},
       {"plan", e.plan},
       {"plan_profit", NearestDouble(e.plan_profit)},
       {"lp_optimum", e.lp_optimum ? json(NearestDouble(*e.lp_optimum)) : json(nullptr)},
       {"shops", shops},
-      {"profit_ranges", e.unbounded ? json(nullptr) : profit_ranges},
+      {"profit_ranges", e.Unbounded() ? json(nullptr) : profit_ranges},
       {"best_whole_plan", known ? json(e.best_whole.plan) : json(nullptr)},
       {"best_whole_profit", known ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
       {"best_whole_search", search},

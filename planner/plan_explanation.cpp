@@ -25,11 +25,10 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
   PlanExplanation e;
   Ranging ranging;
   std::vector<ShadowRates> rates;
-  e.unbounded = outcome.unbounded();
   e.plan = plan;
   e.plan_profit = exact::PlanProfit(model, plan);
   e.plan_fits = exact::PlanFits(model, plan);
-  if (e.unbounded) {
+  if (outcome.unbounded()) {
     e.growing_products = ProductsWithoutBound(model);
   } else {
     e.lp_optimum = final_basis.Profit();
@@ -45,7 +44,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     shop.load_percent = exact::PlanLoad(model, plan, r);
     shop.spare_percent = {100 * shop.load_percent.den - shop.load_percent.num,
                           shop.load_percent.den};
-    if (!e.unbounded) {
+    if (!e.Unbounded()) {
       shop.shadow_price = final_basis.ShadowPrice(r);
       shop.rates = rates[r - 1];
       shop.capacity_range = ranging.capacity[r - 1];

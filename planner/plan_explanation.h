@@ -42,7 +42,10 @@ struct ShopFigures {
 // What the plan means, every figure exact. The final basis's figures are exact fractions not
 // brought to lowest terms: for figures of thousands of digits that would cost more than the rest.
 struct PlanExplanation {
-  bool unbounded = false;
+  // The greatest profit with fractional quantities; absent where the profit has no bound, and then
+  // so is all that the final basis would say (the shops' rates and ranges, the profit ranges).
+  std::optional<exact::Fraction<mpz_class>> lp_optimum;
+  bool Unbounded() const { return !lp_optimum.has_value(); }
   // When unbounded: every product that can grow without bound while the profit does not fall.
   std::vector<int> growing_products;
   std::vector<std::int64_t> plan;  // the report's whole units, [product - 1]
@@ -50,8 +53,6 @@ struct PlanExplanation {
   // The report's plan keeps every shop within its capacity; with negative figures truncating the
   // fractional plan may overload one.
   bool plan_fits = true;
-  // The greatest profit with fractional quantities.
-  std::optional<exact::Fraction<mpz_class>> lp_optimum;
   std::vector<ShopFigures> shops;
   // Per product, its profit over which the final basis stays optimal; empty when unbounded.
   std::vector<Range> profit_ranges;

@@ -172,7 +172,7 @@ Plane PlaneOf(const exact::ExactProblem& problem, const exact::ExactOutcome& out
     plane.best_whole = WholePoint{best.plan[0], best.plan[1]};
   }
   const exact::FinalFigures figures = exact::FiguresOf(outcome);
-  plane.unbounded = explanation.unbounded;
+  plane.unbounded = explanation.Unbounded();
   if (plane.unbounded) {
     plane.ray = {figures.ray[0], figures.ray[1]};
   } else {

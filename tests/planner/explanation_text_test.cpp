@@ -50,7 +50,7 @@ TEST(PlanToAct, NamesThePlanToMakeExactlyWhenItShould) {
               testing::AllOf(testing::StartsWith("План выше перегружает цеха. Умещается в их "
                                                  "мощности: №"),
                              testing::EndsWith("прибыль 100,00, на 14,00 меньше.")));
-  proven.unbounded = true;
+  proven.lp_optimum.reset();
   EXPECT_EQ(planner::PlanToAct(proven, ','), "");
 }
 

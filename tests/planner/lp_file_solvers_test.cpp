@@ -239,7 +239,7 @@ TEST(LpFileSolvers, GlpkAndCbcSolveTheFileToTheExactOptimum) {
       ++glpk_wide.seen;
       ++cbc_wide.seen;
     }
-    if (e.unbounded) {
+    if (e.Unbounded()) {
       ++unbounded;
       if (!narrow) {
         glpk_wide.TakeUnbounded(glpk);
@@ -371,7 +371,7 @@ TEST_P(LpFilePrograms, GlpsolAndCbcReadTheFileAsAUserRunsThem) {
     fs::remove(solution);
     const std::string glpsol = glpsol_text.str();
     const std::string cbc = ProgramOutput({"cbc", file.path.string(), "solve"});
-    if (e.unbounded) {
+    if (e.Unbounded()) {
       // The plan 0 fits: a programme without a dual feasible solution is unbounded.
       EXPECT_THAT(glpsol_says, testing::HasSubstr("NO DUAL FEASIBLE SOLUTION"));
       EXPECT_THAT(cbc, testing::ContainsRegex(whole ? "Problem is unbounded"

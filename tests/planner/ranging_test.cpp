@@ -177,7 +177,7 @@ TEST(Ranging, AgreesWithGlpkSensitivityAnalysisAndWithTheBasisItself) {
     const exact::ExactProblem& problem = random_grid.exact;
     const planner::PlanExplanation e =
         planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities, 0);
-    if (e.unbounded) {
+    if (e.Unbounded()) {
       EXPECT_TRUE(e.profit_ranges.empty());
       continue;
     }

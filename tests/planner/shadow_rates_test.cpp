@@ -75,7 +75,7 @@ std::optional<mpq_class> GreatestProfit(const exact::ExactProblem& problem, int 
 // Checks every shop's two rates against the profit at 100 +- 10^-6; false when unbounded.
 bool RatesMatchTheMovedCapacity(const Explained& d, const std::string& where) {
   const planner::PlanExplanation& e = d.explanation;
-  if (e.unbounded) return false;
+  if (e.Unbounded()) return false;
   const mpq_class step(1, 1000000);
   const mpq_class at = e.lp_optimum->ToMpq();
   for (int r = 1; r <= d.problem.ConstraintRows(); ++r) {
