@@ -89,7 +89,7 @@ void TForm1::EdKeyPress(TObject*, QChar& Key) {
   // Deliberately not discarded: a full stop that vanished would turn "12.5" into 125 without a
   // word. It types the locale's separator, as the keypad's decimal key does.
   const QChar separator(platform::DecimalSeparator());
-  if (Key == QChar('.')) Key = separator;
+  Key = QChar(platform::AsDecimalSeparator(Key.unicode()));
   if (Key != kBackspace && Key != QChar(',') && Key != separator && Key != QChar('-') &&
       !IsDigit(Key))
     Key = QChar();

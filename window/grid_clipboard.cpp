@@ -9,7 +9,7 @@
 
 #include "certified/grid_bounds.h"
 #include "certified/shop_names.h"
-#include "planner/number_text.h"
+#include "exact/number_text.h"
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/memory_exhaustion.h"
@@ -19,7 +19,8 @@
 namespace {
 
 QString WithSeparator(QString value) {
-  return value.replace(QChar('.'), QChar(platform::DecimalSeparator()));
+  for (QChar& c : value) c = QChar(platform::AsDecimalSeparator(c.unicode()));
+  return value;
 }
 
 // How the console front end's file marks a closed cell.
@@ -59,8 +60,8 @@ void TellTooLong(TEdit* cell, qsizetype length) {
   const std::string place =
       at.product == 0 ? "" : " (" + certified::CellPlace(at.product, at.grid_row) + ")";
   ShowMessage("Текст не вставлен: ячейка" + place + " вмещает не больше " +
-              planner::GroupedText(kMostCellCharacters) + " знаков, а в ней их было бы " +
-              planner::GroupedText(static_cast<std::int64_t>(length)) + ".");
+              exact::GroupedText(kMostCellCharacters) + " знаков, а в ней их было бы " +
+              exact::GroupedText(static_cast<std::int64_t>(length)) + ".");
 }
 
 // Memory that laying out a text of this many characters may take, asked for before the toolkit
@@ -100,10 +101,9 @@ void GridClipboard::Attach(TEdit* cell) {
 void GridClipboard::Paste(TEdit* cell, const QString& pasted) {
   const std::size_t bytes = Utf8Length(pasted);
   if (bytes > certified::kMostGridBytes) {
-    ShowMessage("Текст не вставлен: в нём " +
-                planner::GroupedText(static_cast<std::int64_t>(bytes)) +
+    ShowMessage("Текст не вставлен: в нём " + exact::GroupedText(static_cast<std::int64_t>(bytes)) +
                 " байт, а таблица принимает не больше 1 МиБ (" +
-                planner::GroupedText(static_cast<std::int64_t>(certified::kMostGridBytes)) +
+                exact::GroupedText(static_cast<std::int64_t>(certified::kMostGridBytes)) +
                 " байт), как и prodplan-cli.");
     return;
   }

@@ -112,7 +112,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   // The keypad's decimal key types the locale's separator, as spreadsheets do.
   const bool keypad_separator =
       (event->modifiers() & Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma);
-  if (keypad_separator) typed = QString(QChar(platform::DecimalSeparator()));
+  if (keypad_separator) typed = QString(QChar(platform::AsDecimalSeparator(u'.')));
   // Delete carries the DEL code on X11 but types nothing.
   if (typed.isEmpty() || key == Qt::Key_Delete || !OnKeyPress) {
     QLineEdit::keyPressEvent(event);

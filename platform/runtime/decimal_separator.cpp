@@ -32,6 +32,11 @@ void SetDecimalSeparator(char separator) {
   g_separator = separator;
 }
 
+char16_t AsDecimalSeparator(char16_t typed) {
+  return typed == u'.' ? static_cast<char16_t>(static_cast<unsigned char>(DecimalSeparator()))
+                       : typed;
+}
+
 bool IsUsableDecimalSeparator(char separator) {
   const unsigned char c = static_cast<unsigned char>(separator);
   return c > ' ' && c < 0x7F && std::strchr("+-eE0123456789", c) == nullptr;

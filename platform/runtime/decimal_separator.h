@@ -7,6 +7,11 @@ namespace platform {
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
+// A full stop typed, pasted or keyed on the keypad into a figure stands for the decimal
+// separator, whichever the locale's is; every other character stands for itself. The one place
+// where '.' becomes the separator.
+char16_t AsDecimalSeparator(char16_t typed);
+
 // False for a character that the number forms already give a meaning to (a digit, an exponent
 // letter, a sign), a blank or a control: as a separator it would make texts ambiguous.
 bool IsUsableDecimalSeparator(char separator);
