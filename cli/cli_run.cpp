@@ -17,10 +17,10 @@
 #include "cli/plot_file.h"
 #include "cli/step_printer.h"
 #include "cli/terminal_text.h"
+#include "exact/number_text.h"
 #include "exact/whole_quantities.h"
 #include "planner/explanation_text.h"
 #include "planner/lp_format.h"
-#include "planner/number_text.h"
 #include "planner/plan_explanation.h"
 #include "planner/plan_picture.h"
 #include "runtime/decimal_separator.h"
@@ -111,15 +111,14 @@ std::string FailureText(const platform::Exception& failure) {
 
 // Before the platform's "Invalid floating point operation": whose whole part it was, in Russian.
 std::string WideWholePartText(const exact::WideWholePart& wide) {
-  const std::string limit = planner::GroupedText(std::numeric_limits<std::int64_t>::max());
+  const std::string limit = exact::GroupedText(std::numeric_limits<std::int64_t>::max());
   if (wide.basic.IsProduct()) {
     return "изделие " + std::to_string(wide.basic.index + 1) + ": целое количество больше " +
-           limit + planner::kNoBreakSpace + "шт. и не умещается в 64 бита";
+           limit + exact::kNoBreakSpace + "шт. и не умещается в 64 бита";
   }
   const int grid_row = wide.basic.SlackRow() + 1;
   return "строка " + std::to_string(grid_row) + " (" + certified::GridRowCaption(grid_row) +
-         "): резерв мощности больше " + limit + planner::kNoBreakSpace +
-         "% и не умещается в 64 бита";
+         "): резерв мощности больше " + limit + exact::kNoBreakSpace + "% и не умещается в 64 бита";
 }
 
 // Where the picture or the LP file would be written over the input, or over each other: says

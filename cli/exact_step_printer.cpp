@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/exact_step_printer.h"
 
-#include "cli/exact_number_text.h"
 #include "cli/steps_preamble.h"
 #include "cli/tableau_text.h"
+#include "exact/number_text.h"
 #include "exact/shop_model.h"
 #include "planner/text_wrap.h"
 #include "solver/planning_state.h"
@@ -15,7 +15,7 @@ namespace {
 using Solution = exact::BasisSolution<mpz_class>;
 
 std::string Fraction(const exact::Fraction<mpz_class>& value) {
-  return ExactFractionText(value);
+  return exact::ExactFractionText(value);
 }
 
 // The whole tableau of the solution's basis, [column][row].

@@ -2,13 +2,12 @@
 #include "cli/step_printer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "cli/exact_number_text.h"
 #include "cli/steps_preamble.h"
 #include "cli/tableau_text.h"
+#include "exact/number_text.h"
 #include "exact/shop_model.h"
 #include "planner/text_wrap.h"
 #include "runtime/extended_arithmetic.h"
@@ -74,12 +73,9 @@ class StepPrinter::ResidueMarks {
   std::unique_ptr<exact::BasisSolution<mpz_class>> solution_;
 };
 
+// Six significant digits, as printf's %.6g; 0 without its sign.
 std::string StepPrinter::Number(double value) const {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.6g", value == 0.0 ? 0.0 : value);
-  std::string out = text;
-  std::replace(out.begin(), out.end(), '.', separator_);
-  return out;
+  return exact::DoubleText(value == 0.0 ? 0.0 : value, std::chars_format::general, 6, separator_);
 }
 
 StepPrinter::Snapshot StepPrinter::Current() {
@@ -222,8 +218,8 @@ std::string StepPrinter::Ending(const certified::CertifiedPlan& plan) const {
     found = "он нашёл оптимум";
     for (int i = 1; i <= n; ++i)
       found += (i == 1 ? " x1 = " : ", x" + std::to_string(i) + " = ") +
-               ReaderNumberText(solution.Quantity(i).ToMpq(), separator_);
-    found += " с прибылью " + ReaderNumberText(solution.Profit().ToMpq(), separator_);
+               exact::ReaderNumberText(solution.Quantity(i).ToMpq(), separator_);
+    found += " с прибылью " + exact::ReaderNumberText(solution.Profit().ToMpq(), separator_);
   }
   return text + "Ответ дал точный этап: " + concluded + ", " + why + "; " + found +
          ", и его шаги показывает --steps=exact.\n";

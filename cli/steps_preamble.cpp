@@ -2,7 +2,7 @@
 #include "cli/steps_preamble.h"
 
 #include "certified/shop_names.h"
-#include "cli/exact_number_text.h"
+#include "exact/number_text.h"
 #include "planner/text_wrap.h"
 
 namespace cli {
@@ -17,7 +17,7 @@ std::string Sum(const std::vector<mpq_class>& coefficients, char separator) {
     if (sgn(c) == 0) continue;
     const std::string variable = "x" + std::to_string(i + 1);
     const std::string size =
-        abs(c) == 1 ? variable : ReaderNumberText(abs(c), separator) + "·" + variable;
+        abs(c) == 1 ? variable : exact::ReaderNumberText(abs(c), separator) + "·" + variable;
     if (text.empty()) {
       text = (sgn(c) < 0 ? "-" : "") + size;
     } else {

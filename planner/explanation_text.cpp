@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "planner/number_text.h"
+#include "exact/number_text.h"
 #include "planner/text_wrap.h"
 
 namespace planner {
@@ -23,17 +23,17 @@ std::string PlanList(const std::vector<std::int64_t>& plan) {
 
 // A number and its unit, never apart.
 std::string WithUnit(const std::string& number, const char* unit) {
-  return number + kNoBreakSpace + unit;
+  return number + exact::kNoBreakSpace + unit;
 }
 
 std::string Units(std::int64_t quantity) {
-  return WithUnit(GroupedText(quantity), "шт.");
+  return WithUnit(exact::GroupedText(quantity), "шт.");
 }
 
 // "от a до b", an open end left out; "любые" with both open.
 std::string RangeText(const Range& range, const char* unit, char separator) {
   const auto end = [&](const exact::Fraction<mpz_class>& value) {
-    const std::string number = GroupedText(value, 2, separator);
+    const std::string number = exact::GroupedText(value, 2, separator);
     return *unit == '\0' ? number : WithUnit(number, unit);
   };
   if (!range.low && !range.high) return "любые";
@@ -45,8 +45,8 @@ std::string RangeText(const Range& range, const char* unit, char separator) {
 
 nlohmann::ordered_json RangeJson(const Range& range) {
   using json = nlohmann::ordered_json;
-  return json::array({range.low ? json(NearestDouble(*range.low)) : json(nullptr),
-                      range.high ? json(NearestDouble(*range.high)) : json(nullptr)});
+  return json::array({range.low ? json(exact::NearestDouble(*range.low)) : json(nullptr),
+                      range.high ? json(exact::NearestDouble(*range.high)) : json(nullptr)});
 }
 
 // Columns aligned with spaces: the first (names) and those from text_from on (ranges) to the
@@ -87,7 +87,7 @@ std::string UnprovenBecause(const WholePlanSearch& best) {
 
 // The best whole-unit plan as the details state it, or nothing where there is nothing to say.
 std::string BestWholeText(const PlanExplanation& e, char separator) {
-  const auto money = [separator](const auto& v) { return GroupedText(v, 2, separator); };
+  const auto money = [separator](const auto& v) { return exact::GroupedText(v, 2, separator); };
   const WholePlanSearch& best = e.best_whole;
   if (best.outcome == WholePlanSearch::Outcome::kUnbounded) return {};
   const mpq_class gain = best.profit - e.plan_profit;
@@ -137,11 +137,11 @@ std::string PlanToAct(const PlanExplanation& e, char separator) {
   std::string text = e.plan_fits ? "Выгоднее выпускать: "
                                  : "План выше перегружает цеха. Умещается в их мощности: ";
   for (std::size_t i = 0; i < best.plan.size(); ++i) {
-    text += (i == 0 ? "№" : ", №") + std::string(kNoBreakSpace) + std::to_string(i + 1) + " — " +
-            Units(best.plan[i]);
+    text += (i == 0 ? "№" : ", №") + std::string(exact::kNoBreakSpace) + std::to_string(i + 1) +
+            " — " + Units(best.plan[i]);
   }
-  text += "; прибыль " + GroupedText(best.profit, 2, separator) + ", на " +
-          GroupedText(abs(gain), 2, separator) + (sgn(gain) < 0 ? " меньше." : " больше.");
+  text += "; прибыль " + exact::GroupedText(best.profit, 2, separator) + ", на " +
+          exact::GroupedText(abs(gain), 2, separator) + (sgn(gain) < 0 ? " меньше." : " больше.");
   if (best.outcome == WholePlanSearch::Outcome::kBudgetSpent) {
     text +=
         " Это лучший из найденных планов: поиск остановлен на пределе работы, и не доказано, "
@@ -153,9 +153,9 @@ std::string PlanToAct(const PlanExplanation& e, char separator) {
 }
 
 std::string ExplanationText(const PlanExplanation& e, char separator) {
-  const auto money = [separator](const auto& v) { return GroupedText(v, 2, separator); };
+  const auto money = [separator](const auto& v) { return exact::GroupedText(v, 2, separator); };
   const auto percent = [separator](const auto& v) {
-    return WithUnit(GroupedText(v, 2, separator), "%");
+    return WithUnit(exact::GroupedText(v, 2, separator), "%");
   };
   std::string text = "Прибыль плана: " + money(e.plan_profit) + "\n";
   if (e.Unbounded()) {
@@ -181,7 +181,7 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
   const bool ranged = !e.Unbounded() && e.profit_ranges.size() == e.plan.size();
   if (ranged) products[0].push_back("Пределы прибыли за шт.");
   for (std::size_t i = 0; i < e.plan.size(); ++i) {
-    std::vector<std::string> row{"№" + std::string(kNoBreakSpace) + std::to_string(i + 1),
+    std::vector<std::string> row{"№" + std::string(exact::kNoBreakSpace) + std::to_string(i + 1),
                                  Units(e.plan[i])};
     if (best_known) row.push_back(Units(e.best_whole.plan[i]));
     if (ranged) row.push_back(RangeText(e.profit_ranges[i], "", separator));
@@ -256,12 +256,14 @@ std::string ExplanationJson(const PlanExplanation& e) {
   for (const ShopFigures& shop : e.shops) {
     shops.push_back(
         {{"name", shop.id},
-         {"load_percent", NearestDouble(shop.load_percent)},
-         {"spare_percent", NearestDouble(shop.spare_percent)},
+         {"load_percent", exact::NearestDouble(shop.load_percent)},
+         {"spare_percent", exact::NearestDouble(shop.spare_percent)},
          {"shadow_price",
-          shop.shadow_price ? json(NearestDouble(*shop.shadow_price)) : json(nullptr)},
-         {"shadow_price_up", shop.rates ? json(NearestDouble(shop.rates->up)) : json(nullptr)},
-         {"shadow_price_down", shop.rates ? json(NearestDouble(shop.rates->down)) : json(nullptr)},
+          shop.shadow_price ? json(exact::NearestDouble(*shop.shadow_price)) : json(nullptr)},
+         {"shadow_price_up",
+          shop.rates ? json(exact::NearestDouble(shop.rates->up)) : json(nullptr)},
+         {"shadow_price_down",
+          shop.rates ? json(exact::NearestDouble(shop.rates->down)) : json(nullptr)},
          {"capacity_range",
           shop.capacity_range ? RangeJson(*shop.capacity_range) : json(nullptr)}});
   }
@@ -288,12 +290,13 @@ std::string ExplanationJson(const PlanExplanation& e) {
       {"unbounded", e.Unbounded()},
       {"unbounded_products", e.growing_products},
       {"plan", e.plan},
-      {"plan_profit", NearestDouble(e.plan_profit)},
-      {"lp_optimum", e.lp_optimum ? json(NearestDouble(*e.lp_optimum)) : json(nullptr)},
+      {"plan_profit", exact::NearestDouble(e.plan_profit)},
+      {"lp_optimum", e.lp_optimum ? json(exact::NearestDouble(*e.lp_optimum)) : json(nullptr)},
       {"shops", shops},
       {"profit_ranges", e.Unbounded() ? json(nullptr) : profit_ranges},
       {"best_whole_plan", known ? json(e.best_whole.plan) : json(nullptr)},
-      {"best_whole_profit", known ? json(NearestDouble(e.best_whole.profit)) : json(nullptr)},
+      {"best_whole_profit",
+       known ? json(exact::NearestDouble(e.best_whole.profit)) : json(nullptr)},
       {"best_whole_search", search},
       {"best_whole_proven", e.best_whole.proven()},
       {"best_whole_unbounded_products", e.best_whole.unbounded_products},

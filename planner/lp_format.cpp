@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "certified/shop_names.h"
-#include "planner/number_text.h"
+#include "exact/number_text.h"
 #include "runtime/exceptions.h"
 
 namespace planner {
@@ -35,7 +35,7 @@ std::string LinearForm(const std::vector<Term>& terms, int empty_variable = 1) {
 }
 
 Term ExactTerm(const mpq_class& value) {
-  return {sgn(value), DecimalText(abs(value))};
+  return {sgn(value), exact::DecimalText(abs(value))};
 }
 
 // The shortest text that reads back as the double nearest to value.
@@ -47,7 +47,7 @@ std::string ShortestText(double value) {
 }
 
 Term NearestTerm(const mpq_class& value) {
-  const double nearest = std::fabs(NearestDouble(value));
+  const double nearest = std::fabs(exact::NearestDouble(value));
   return {nearest == 0 ? 0 : sgn(value), ShortestText(nearest)};
 }
 
@@ -87,7 +87,7 @@ std::string LineBounds(const exact::ExactProblem& problem) {
   for (int i = 1; i <= problem.products; ++i) {
     const mpq_class& line = problem.figure[i - 1][i + 1];
     const std::string x = "x" + std::to_string(i);
-    text += sgn(line) > 0 ? " " + x + " <= " + ShortestText(NearestDouble(line)) + "\n"
+    text += sgn(line) > 0 ? " " + x + " <= " + ShortestText(exact::NearestDouble(line)) + "\n"
                           : " " + x + " >= 0\n";
   }
   return text;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
-#include "planner/number_text.h"
+#include "exact/number_text.h"
+#include "planner/text_wrap.h"
 
 namespace planner {
 
@@ -26,25 +28,20 @@ class MeasuringCanvas final : public PictureCanvas {
 };
 
 double ToDouble(const mpq_class& value) {
-  return NearestDouble(value);
+  return exact::NearestDouble(value);
 }
 
 // A figure for a label: whole where it is whole, else with up to two decimals, in the program's
-// separator. Formed without the C library's locale, which the console front end leaves as "C"
-// and the window sets to the user's.
+// separator.
 std::string Label(double value, char separator) {
-  char text[64];
-  std::to_chars_result end;
   if (std::fabs(value) >= 1e15) {
-    end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
-  } else if (value == std::round(value)) {
-    end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0);
-  } else {
-    end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    while (end.ptr[-1] == '0') --end.ptr;
+    return exact::DoubleText(value, std::chars_format::general, 3, separator);
   }
-  std::string label(text, end.ptr);
-  std::replace(label.begin(), label.end(), '.', separator);
+  if (value == std::round(value)) {
+    return exact::DoubleText(value, std::chars_format::fixed, 0, separator);
+  }
+  std::string label = exact::DoubleText(value, std::chars_format::fixed, 2, separator);
+  while (label.back() == '0') label.pop_back();
   return label;
 }
 
@@ -160,22 +157,13 @@ void Hatch(PictureCanvas& canvas, const std::vector<CanvasPoint>& polygon, Ink i
 // Words laid in lines no wider than width.
 std::vector<std::string> Wrap(PictureCanvas& canvas, const std::string& text, double width) {
   std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(at, end - at);
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && canvas.TextWidth(longer) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-    at = end + 1;
+  if (text.empty()) return lines;
+  for (const std::string_view piece :
+       BrokenAtSpaces(text, [&](std::string_view piece, std::size_t) {
+         return canvas.TextWidth(std::string(piece)) <= width;
+       })) {
+    lines.emplace_back(piece);
   }
-  if (!line.empty()) lines.push_back(line);
   return lines;
 }
 

@@ -6,7 +6,7 @@
 
 #include "certified/shop_names.h"
 #include "exact/final_figures.h"
-#include "planner/number_text.h"
+#include "exact/number_text.h"
 
 namespace planner {
 
@@ -91,7 +91,7 @@ bool Drawable(const mpq_class& span) {
 }
 
 std::string Number(const mpq_class& value, char separator) {
-  return GroupedText(value, value.get_den() == 1 ? 0 : 2, separator);
+  return exact::GroupedText(value, value.get_den() == 1 ? 0 : 2, separator);
 }
 
 std::string PointText(const PlanePoint& p, char separator) {
@@ -99,11 +99,11 @@ std::string PointText(const PlanePoint& p, char separator) {
 }
 
 std::string PointText(const WholePoint& p) {
-  return "(" + GroupedText(p[0]) + "; " + GroupedText(p[1]) + ")";
+  return "(" + exact::GroupedText(p[0]) + "; " + exact::GroupedText(p[1]) + ")";
 }
 
 std::string Percent(const mpq_class& value, char separator) {
-  return GroupedText(value, 1, separator) + kNoBreakSpace + "%";
+  return exact::GroupedText(value, 1, separator) + exact::kNoBreakSpace + "%";
 }
 
 mpq_class Load(const exact::ExactProblem& problem, const std::vector<std::int64_t>& plan, int r) {

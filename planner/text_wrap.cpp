@@ -7,35 +7,16 @@ namespace planner {
 
 namespace {
 
-// Bytes of text that hold its first count characters.
-std::size_t BytesOf(std::string_view text, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count) break;
-  }
-  return i;
-}
-
-// A space where a line may end: not before a dash or "=", nor after "=", which keep a name
-// with what is said of it.
+// A space where a line may end: not before a dash or "=", nor after "=".
 bool Breakable(std::string_view text, std::size_t space) {
   const std::string_view next = text.substr(space + 1);
   if (next.substr(0, 3) == "—" || next.substr(0, 1) == "=") return false;
   return space == 0 || text[space - 1] != '=';
 }
 
-// The last space at or before the byte position where a line may end; npos for none.
-std::size_t LastBreak(std::string_view text, std::size_t position) {
-  for (std::size_t space = text.rfind(' ', position); space != std::string_view::npos && space > 0;
-       space = text.rfind(' ', space - 1)) {
-    if (Breakable(text, space)) return space;
-  }
-  return std::string_view::npos;
-}
-
-// The first space after the start where a line may end; npos for none.
-std::size_t FirstBreak(std::string_view text) {
-  for (std::size_t space = text.find(' ', 1); space != std::string_view::npos;
+// The next space after from where a line may end; npos for none.
+std::size_t NextBreak(std::string_view text, std::size_t from) {
+  for (std::size_t space = text.find(' ', from); space != std::string_view::npos;
        space = text.find(' ', space + 1)) {
     if (Breakable(text, space)) return space;
   }
@@ -48,23 +29,40 @@ std::string WrappedLine(std::string_view line, std::size_t width) {
   const bool item = line.substr(indent, 2) == "- ";
   const std::string hanging(indent + (item ? 2 : 0), ' ');
   // The first piece starts after the line's own indent, the others after the hanging one.
+  const std::size_t first_room = width - std::min(width - 1, indent);
+  const std::size_t room = width - std::min(width - 1, hanging.size());
+  const std::vector<std::string_view> pieces =
+      BrokenAtSpaces(line.substr(indent), [&](std::string_view piece, std::size_t k) {
+        return Characters(piece) <= (k == 0 ? first_room : room);
+      });
   std::string out(line.substr(0, indent));
-  std::string_view rest = line.substr(indent);
-  std::size_t room = width - std::min(width - 1, indent);
-  while (Characters(rest) > room) {
-    std::size_t cut = LastBreak(rest, BytesOf(rest, room));
-    if (cut == std::string_view::npos) {
-      cut = FirstBreak(rest);  // one long word: it stays whole
-      if (cut == std::string_view::npos) break;
-    }
-    out += std::string(rest.substr(0, cut)) + "\n" + hanging;
-    rest = rest.substr(cut + 1);
-    room = width - std::min(width - 1, hanging.size());
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    out += (k == 0 ? "" : "\n" + hanging) + std::string(pieces[k]);
   }
-  return out + std::string(rest);
+  return out;
 }
 
 }  // namespace
+
+std::vector<std::string_view> BrokenAtSpaces(
+    std::string_view line, const std::function<bool(std::string_view, std::size_t)>& fits) {
+  std::vector<std::string_view> pieces;
+  std::string_view rest = line;
+  // Each piece takes at least one word, so the pieces are no more than the spaces.
+  while (!fits(rest, pieces.size())) {
+    std::size_t cut = NextBreak(rest, 1);  // one long word: it stays whole
+    if (cut == std::string_view::npos) break;
+    for (std::size_t next = NextBreak(rest, cut + 1);
+         next != std::string_view::npos && fits(rest.substr(0, next), pieces.size());
+         next = NextBreak(rest, next + 1)) {
+      cut = next;
+    }
+    pieces.push_back(rest.substr(0, cut));
+    rest = rest.substr(cut + 1);
+  }
+  pieces.push_back(rest);
+  return pieces;
+}
 
 std::size_t Characters(std::string_view text) {
   std::size_t count = 0;

@@ -25,8 +25,8 @@
 #include <string>
 
 #include "certified/solve_run.h"
+#include "exact/number_text.h"
 #include "planner/lp_format.h"
-#include "planner/number_text.h"
 #include "planner/plan_explanation.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
@@ -141,7 +141,7 @@ double RelativeGap(double value, double expected) {
 double CoefficientSpan(const exact::ExactProblem& problem) {
   double smallest = INFINITY, largest = 0;
   const auto take = [&](const mpq_class& value) {
-    const double magnitude = std::fabs(planner::NearestDouble(value));
+    const double magnitude = std::fabs(exact::NearestDouble(value));
     if (magnitude == 0) return;
     smallest = std::min(smallest, magnitude);
     largest = std::max(largest, magnitude);
@@ -256,7 +256,7 @@ TEST(LpFileSolvers, GlpkAndCbcSolveTheFileToTheExactOptimum) {
       continue;
     }
     ++solved;
-    const double optimum = planner::NearestDouble(*e.lp_optimum);
+    const double optimum = exact::NearestDouble(*e.lp_optimum);
     if (narrow) {
       ASSERT_EQ(glpk.status, Answer::Status::kOptimal) << where;
       ASSERT_EQ(cbc.status, Answer::Status::kOptimal) << where;
@@ -282,7 +282,7 @@ TEST(LpFileSolvers, GlpkAndCbcSolveTheFileToTheExactOptimum) {
       ++whole_compared;
       const Answer whole = WithCbc(planner::CplexLpText(problem, {.whole_units = true}));
       ASSERT_EQ(whole.status, Answer::Status::kOptimal) << where;
-      const double best_profit = planner::NearestDouble(best.profit);
+      const double best_profit = exact::NearestDouble(best.profit);
       EXPECT_LE(RelativeGap(whole.objective, best_profit), 1e-9) << where;
       std::vector<std::int64_t> plan;
       for (double x : whole.columns) plan.push_back(std::llround(x));
@@ -291,7 +291,7 @@ TEST(LpFileSolvers, GlpkAndCbcSolveTheFileToTheExactOptimum) {
       EXPECT_TRUE(testing_support::PlanFitsPlainly(problem, plan)) << where;
       const mpq_class profit = testing_support::PlanProfitPlainly(problem, plan);
       EXPECT_LE(profit, best.profit) << where;
-      EXPECT_LE(RelativeGap(planner::NearestDouble(profit), best_profit), 1e-9) << where;
+      EXPECT_LE(RelativeGap(exact::NearestDouble(profit), best_profit), 1e-9) << where;
     }
   }
   std::printf(
@@ -379,7 +379,7 @@ TEST_P(LpFilePrograms, GlpsolAndCbcReadTheFileAsAUserRunsThem) {
       continue;
     }
     const double expected =
-        whole ? planner::NearestDouble(e.best_whole.profit) : planner::NearestDouble(*e.lp_optimum);
+        whole ? exact::NearestDouble(e.best_whole.profit) : exact::NearestDouble(*e.lp_optimum);
     const double tolerance = 1e-9 * std::fabs(expected) + 1e-6;  // both print about 10 digits
     EXPECT_THAT(glpsol, testing::HasSubstr(whole ? "INTEGER OPTIMAL" : "Status:     OPTIMAL"));
     EXPECT_NEAR(NumberAfter(glpsol, "profit = "), expected, tolerance);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "planner/number_text.h"
+#include "exact/number_text.h"
 
 namespace testing_support {
 
@@ -19,12 +19,12 @@ CbcIntegerOutcome SolveIntegerWithCbc(const exact::ExactProblem& problem) {
     for (int r = 1; r <= 2; ++r) {
       if (sgn(problem.Coefficient(i, r)) == 0) continue;
       index.push_back(r - 1);
-      value.push_back(planner::NearestDouble(problem.Coefficient(i, r)));
+      value.push_back(exact::NearestDouble(problem.Coefficient(i, r)));
     }
     start.push_back(static_cast<int>(index.size()));
     const mpq_class& line = problem.figure[i - 1][i + 1];
-    if (sgn(line) > 0) upper[i - 1] = planner::NearestDouble(line);
-    profit[i - 1] = -planner::NearestDouble(problem.profit[i - 1]);  // CBC minimises
+    if (sgn(line) > 0) upper[i - 1] = exact::NearestDouble(line);
+    profit[i - 1] = -exact::NearestDouble(problem.profit[i - 1]);  // CBC minimises
   }
   const std::vector<double> row_lower(2, -kInfinity), row_upper(2, 100.0);
   Cbc_Model* model = Cbc_newModel();

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "planner/number_text.h"
+#include "exact/number_text.h"
 #include "support/private_locale.h"
 
 namespace {
@@ -61,10 +61,10 @@ class WithDecimalComma : public testing::Test {
 class NearestDouble : public WithDecimalComma, public testing::WithParamInterface<DoubleCase> {};
 
 TEST_P(NearestDouble, IsCorrectlyRounded) {
-  const double nearest = planner::NearestDouble(GetParam().value);
+  const double nearest = exact::NearestDouble(GetParam().value);
   EXPECT_EQ(nearest, GetParam().nearest) << std::hexfloat << nearest;
   EXPECT_EQ(std::signbit(nearest), std::signbit(GetParam().nearest));
-  EXPECT_EQ(planner::NearestDouble(mpq_class(-GetParam().value)), -GetParam().nearest);
+  EXPECT_EQ(exact::NearestDouble(mpq_class(-GetParam().value)), -GetParam().nearest);
 }
 
 const double kInfinity = std::numeric_limits<double>::infinity();
@@ -108,7 +108,7 @@ void PrintTo(const FixedCase& c, std::ostream* os) {
 class TwoDecimals : public WithDecimalComma, public testing::WithParamInterface<FixedCase> {};
 
 TEST_P(TwoDecimals, RoundHalfAwayFromZero) {
-  EXPECT_EQ(planner::FixedText(GetParam().value, 2, ','), GetParam().text);
+  EXPECT_EQ(exact::FixedText(GetParam().value, 2, ','), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +131,7 @@ namespace {
 class Grouped : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(Grouped, ThousandsApartByNoBreakSpaces) {
-  EXPECT_EQ(planner::GroupedText(GetParam().value, 2, ','), GetParam().text);
+  EXPECT_EQ(exact::GroupedText(GetParam().value, 2, ','), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
 
 TEST(GroupedWhole, UnitsGroupedToo) {
-  EXPECT_EQ(planner::GroupedText(std::int64_t{9223372036854775807}),
+  EXPECT_EQ(exact::GroupedText(std::int64_t{9223372036854775807}),
             "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807");
-  EXPECT_EQ(planner::GroupedText(std::int64_t{-5}), "-5");
+  EXPECT_EQ(exact::GroupedText(std::int64_t{-5}), "-5");
 }
 
 }  // namespace

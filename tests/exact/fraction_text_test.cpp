@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/exact_number_text.h"
+#include "exact/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct ElisionCase {
 class Elision : public testing::TestWithParam<ElisionCase> {};
 
 TEST_P(Elision, LongNumbersKeepTheirEndsAndCount) {
-  EXPECT_EQ(cli::ElidedDigits(GetParam().value), GetParam().text);
+  EXPECT_EQ(exact::ElidedDigits(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ElisionCase>& info) { return info.param.name; });
 
 TEST(ExactFractionText, ShortFractionsInLowestTermsLongOnesAsTheyStand) {
-  EXPECT_EQ(cli::ExactFractionText({6, 4}), "3/2");
-  EXPECT_EQ(cli::ExactFractionText({-8, 4}), "-2");
+  EXPECT_EQ(exact::ExactFractionText({6, 4}), "3/2");
+  EXPECT_EQ(exact::ExactFractionText({-8, 4}), "-2");
   const mpz_class long_part = Power(400) * 2;
   // Both parts share a factor of 2 * 10^400; reducing would cost a gcd, so they are shown whole.
-  EXPECT_EQ(cli::ExactFractionText({long_part * 3, long_part * 2}),
+  EXPECT_EQ(exact::ExactFractionText({long_part * 3, long_part * 2}),
             "60000000…(цифр: 401)…00000000/40000000…(цифр: 401)…00000000");
-  EXPECT_EQ(cli::ExactFractionText({long_part, 1}), "20000000…(цифр: 401)…00000000");
+  EXPECT_EQ(exact::ExactFractionText({long_part, 1}), "20000000…(цифр: 401)…00000000");
 }
 
 }  // namespace
