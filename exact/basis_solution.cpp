@@ -59,72 +59,259 @@ bool BasisSolution<T>::Solve(const TableauBasis& basis) {
   return members == 2 && lp_.Load(lp_basis);
 }
 
-// t = 100 - (100 / V) x = 100 (1 - G x / U).
+// The figures in exact fractions as the engine forms them, not brought to lowest terms; each
+// times the determinant where times is given.
 template <class T>
-Fraction<T> BasisSolution<T>::LineSlackOf(int product, const Fraction<T>& x, const T* times) const {
-  const T& u = model_->line[product];
-  const T whole = times == nullptr ? T(u * x.den) : T(u * x.den * *times);
-  return Fraction<T>::Of(100 * (whole - model_->line_scale * x.num), u * x.den);
-}
+class BasisSolution<T>::ExactFigures {
+ public:
+  using Value = Fraction<T>;
+  ExactFigures(const BasisSolution& solution, const T* times)
+      : lp_(solution.lp_), model_(*solution.model_), times_(times) {}
+
+  // The engine's value of a variable, its reduced profit, and its column's entry at a position.
+  Value Basic(int variable) const {
+    if (times_ == nullptr) return lp_.Value(variable);
+    const int p = lp_.PositionOf(variable);
+    if (p >= 0) return {lp_.BasicNumerator(p), lp_.bound_scale};
+    const Value value = lp_.Value(variable);
+    return {value.num * *times_, value.den};
+  }
+  Value Reduced(int variable) const {
+    if (times_ == nullptr) return lp_.Reduced(variable);
+    if (lp_.PositionOf(variable) >= 0) return {};
+    return {lp_.ReducedNumerator(variable), 1};
+  }
+  Value Alpha(int position, int variable) const {
+    if (times_ == nullptr) return lp_.Alpha(position, variable);
+    return {lp_.AlphaNumerator(position, variable), 1};
+  }
+
+  Value Zero() const { return {}; }
+  Value Hundred() const { return {times_ == nullptr ? T(100) : T(100 * *times_), 1}; }
+  // A figure of shop s's scaled row in per cent of the shop: over L.
+  Value PerCentOfShop(const Value& v, int s) const { return {v.num, v.den * model_.shop_scale[s]}; }
+  // Line k's slack t = 100 (1 - G x / U) from its product's quantity x.
+  Value LineSlack(const Value& x, int k) const {
+    const T& u = model_.line[k];
+    const T whole = times_ == nullptr ? T(u * x.den) : T(u * x.den * *times_);
+    return Value::Of(100 * (whole - model_.line_scale * x.num), u * x.den);
+  }
+  // The profit's entry from the engine's reduced profit r, per unit of a product, per cent of
+  // shop s, or per cent of line k's slack.
+  Value ProfitPerUnit(const Value& r) const { return {r.num, r.den * model_.profit_scale}; }
+  Value ProfitPerShopPerCent(const Value& r, int s) const {
+    return {r.num * model_.shop_scale[s], r.den * model_.profit_scale};
+  }
+  Value ProfitPerLinePerCent(const Value& r, int k) const {
+    return Value::Of(-(r.num * model_.line[k]),
+                     r.den * model_.profit_scale * 100 * model_.line_scale);
+  }
+  // The engine's fall a per unit of its variable, made per cent of shop s or of line k's slack.
+  Value FallPerShopPerCent(const Value& a, int s) const {
+    return {a.num * model_.shop_scale[s], a.den};
+  }
+  Value FallPerLinePerCent(const Value& a, int k) const {
+    return Value::Of(-(a.num * model_.line[k]), a.den * 100 * model_.line_scale);
+  }
+  // Product k at its bound as its line's slack enters: U / (100 G) per per cent.
+  Value ProductPerLinePerCent(int k) const {
+    return Value::Of(model_.line[k] * One(), 100 * model_.line_scale);
+  }
+  // Line k's slack as its free product falls by f: t = 100 - (100 G / U) x rises.
+  Value LineSlackFall(const Value& f, int k) const {
+    return Value::Of(-(100 * model_.line_scale * f.num), model_.line[k] * f.den);
+  }
+  // Line k's slack, its product at 0, as the product enters.
+  Value LineSlackPerUnit(int k) const {
+    return Value::Of(100 * model_.line_scale * One(), model_.line[k]);
+  }
+
+ private:
+  T One() const { return times_ == nullptr ? T(1) : *times_; }
+
+  const BoundedLp<T>& lp_;
+  const ShopModel<T>& model_;
+  const T* times_;
+};
+
+// The same figures as intervals around them; the rounding is Enclosure's, outwards.
+template <class T>
+class BasisSolution<T>::IntervalFigures {
+ public:
+  using Value = Enclosure;
+  explicit IntervalFigures(const BasisSolution& solution)
+      : lp_(solution.lp_), model_(*solution.model_) {}
+
+  // The engine's reduced profit is its numerator here: the profit's entries divide by det D.
+  Value Basic(int variable) const { return lp_.ValueEnclosure(variable); }
+  Value Reduced(int variable) const { return lp_.ReducedNumeratorEnclosure(variable); }
+  Value Alpha(int position, int variable) const { return lp_.AlphaEnclosure(position, variable); }
+
+  Value Zero() const { return {}; }
+  Value Hundred() const { return Enclosure(mpz_class(100)); }
+  Value PerCentOfShop(const Value& v, int s) const { return v / Of(model_.shop_scale[s]); }
+  Value LineSlack(const Value& x, int k) const {
+    const Enclosure used = x * Of(model_.line_scale) / Of(model_.line[k]);
+    return Hundred() * (Enclosure(mpz_class(1)) - used);
+  }
+  Value ProfitPerUnit(const Value& r) const { return r / Over(); }
+  Value ProfitPerShopPerCent(const Value& r, int s) const {
+    return r * Of(model_.shop_scale[s]) / Over();
+  }
+  Value ProfitPerLinePerCent(const Value& r, int k) const {
+    const Enclosure per_line = Of(model_.line[k]) / HundredG();
+    return -(r * per_line) / Over();
+  }
+  Value FallPerShopPerCent(const Value& a, int s) const { return a * Of(model_.shop_scale[s]); }
+  Value FallPerLinePerCent(const Value& a, int k) const {
+    return -(a * Of(model_.line[k])) / HundredG();
+  }
+  Value ProductPerLinePerCent(int k) const { return Of(model_.line[k]) / HundredG(); }
+  Value LineSlackFall(const Value& f, int k) const {
+    return -(HundredG() * f) / Of(model_.line[k]);
+  }
+  Value LineSlackPerUnit(int k) const { return HundredG() / Of(model_.line[k]); }
+
+ private:
+  static Enclosure Of(const T& v) { return EnclosureOf(v); }
+  Enclosure HundredG() const { return Hundred() * Of(model_.line_scale); }
+  Enclosure Over() const { return EnclosureOf(lp_.Det()) * Of(model_.profit_scale); }
+
+  const BoundedLp<T>& lp_;
+  const ShopModel<T>& model_;
+};
 
 template <class T>
-Fraction<T> BasisSolution<T>::ValueOf(int variable, const T* times) const {
-  if (times == nullptr) return lp_.Value(variable);
-  const int p = lp_.PositionOf(variable);
-  if (p >= 0) return {lp_.BasicNumerator(p), lp_.bound_scale};
-  const Fraction<T> value = lp_.Value(variable);
-  return {value.num * *times, value.den};
-}
-
-template <class T>
-Fraction<T> BasisSolution<T>::ReducedOf(int variable, const T* times) const {
-  if (times == nullptr) return lp_.Reduced(variable);
-  if (lp_.PositionOf(variable) >= 0) return {};
-  return {lp_.ReducedNumerator(variable), 1};
-}
-
-template <class T>
-Fraction<T> BasisSolution<T>::AlphaOf(int position, int variable, const T* times) const {
-  if (times == nullptr) return lp_.Alpha(position, variable);
-  return {lp_.AlphaNumerator(position, variable), 1};
-}
-
-template <class T>
-Fraction<T> BasisSolution<T>::RowValueTimes(int row, const T* times) const {
+template <class Figures>
+auto BasisSolution<T>::RowValueIn(int row, const Figures& f) const {
   const TableauColumn c = ColumnOf(basis_[row]);
   switch (c.kind) {
     case TableauColumn::Kind::kProduct:
-      return ValueOf(c.index, times);
-    case TableauColumn::Kind::kShopSlack: {
-      const Fraction<T> scaled = ValueOf(n_ + c.index, times);
-      return {scaled.num, scaled.den * model_->shop_scale[c.index]};
-    }
+      return f.Basic(c.index);
+    case TableauColumn::Kind::kShopSlack:
+      return f.PerCentOfShop(f.Basic(n_ + c.index), c.index);
     case TableauColumn::Kind::kLineSlack:
       break;
   }
-  if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) {
-    return times == nullptr ? Fraction<T>{100, 1} : Fraction<T>{100 * *times, 1};
+  if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) return f.Hundred();
+  return f.LineSlack(f.Basic(c.index), c.index);
+}
+
+template <class T>
+template <class Figures>
+auto BasisSolution<T>::ReducedProfitIn(int column, const Figures& f) const {
+  const TableauColumn c = ColumnOf(column);
+  switch (c.kind) {
+    case TableauColumn::Kind::kProduct:
+      if (kind_[c.index] != Kind::kAtZero) return f.Zero();
+      return f.ProfitPerUnit(f.Reduced(c.index));
+    case TableauColumn::Kind::kShopSlack:
+      // One per cent of the shop is L units of its scaled row.
+      return f.ProfitPerShopPerCent(f.Reduced(n_ + c.index), c.index);
+    case TableauColumn::Kind::kLineSlack:
+      break;
   }
-  return LineSlackOf(c.index, ValueOf(c.index, times), times);
+  if (kind_[c.index] != Kind::kAtLine) return f.Zero();
+  // One per cent of the line's slack takes V / 100 = U / (100 G) units off the product.
+  return f.ProfitPerLinePerCent(f.Reduced(c.index), c.index);
+}
+
+template <class T>
+template <class Figures>
+auto BasisSolution<T>::FallIn(int position, TableauColumn column, const Figures& f) const {
+  switch (column.kind) {
+    case TableauColumn::Kind::kProduct:
+      return f.Alpha(position, column.index);
+    case TableauColumn::Kind::kShopSlack:
+      return f.FallPerShopPerCent(f.Alpha(position, n_ + column.index), column.index);
+    case TableauColumn::Kind::kLineSlack:
+      break;
+  }
+  // The line's slack grows as its product, at its bound, falls by U / (100 G) per per cent.
+  return f.FallPerLinePerCent(f.Alpha(position, column.index), column.index);
+}
+
+template <class T>
+template <class Figures>
+auto BasisSolution<T>::EntryIn(TableauColumn entering, int row, const Figures& f) const {
+  const TableauColumn c = ColumnOf(basis_[row]);
+  const int k = c.index;
+  switch (c.kind) {
+    case TableauColumn::Kind::kProduct:
+      if (kind_[k] == Kind::kFree) return FallIn(lp_.PositionOf(k), entering, f);
+      if (entering == TableauColumn::LineSlack(k)) return f.ProductPerLinePerCent(k);
+      break;
+    case TableauColumn::Kind::kShopSlack:
+      return f.PerCentOfShop(FallIn(lp_.PositionOf(n_ + k), entering, f), k);
+    case TableauColumn::Kind::kLineSlack:
+      if (!model_->HasLine(k)) break;
+      if (kind_[k] == Kind::kFree)
+        return f.LineSlackFall(FallIn(lp_.PositionOf(k), entering, f), k);
+      if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
+        return f.LineSlackPerUnit(k);
+      }
+      break;
+  }
+  return f.Zero();
+}
+
+template <class T>
+template <class Figures>
+auto BasisSolution<T>::ColumnIn(int column, const Figures& f) const {
+  const TableauColumn entering = ColumnOf(column);
+  std::vector<typename Figures::Value> alpha(Rows() + 1);
+  for (int row = 1; row <= Rows(); ++row) alpha[row] = EntryIn(entering, row, f);
+  return alpha;
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::RowValue(int row) const {
+  return RowValueIn(row, ExactFigures(*this, nullptr));
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::RowValueTimesDet(int row) const {
+  return RowValueIn(row, ExactFigures(*this, &lp_.Det()));
 }
 
 template <class T>
 Enclosure BasisSolution<T>::RowValueEnclosure(int row) const {
-  // As RowValue.
-  const TableauColumn c = ColumnOf(basis_[row]);
-  switch (c.kind) {
-    case TableauColumn::Kind::kProduct:
-      return lp_.ValueEnclosure(c.index);
-    case TableauColumn::Kind::kShopSlack:
-      return lp_.ValueEnclosure(n_ + c.index) / EnclosureOf(model_->shop_scale[c.index]);
-    case TableauColumn::Kind::kLineSlack:
-      break;
-  }
-  const Enclosure hundred(mpz_class(100));
-  if (kind_[c.index] != Kind::kFree || !model_->HasLine(c.index)) return hundred;
-  const Enclosure used = lp_.ValueEnclosure(c.index) * EnclosureOf(model_->line_scale) /
-                         EnclosureOf(model_->line[c.index]);
-  return hundred * (Enclosure(mpz_class(1)) - used);
+  return RowValueIn(row, IntervalFigures(*this));
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::ReducedProfit(int column) const {
+  return ReducedProfitIn(column, ExactFigures(*this, nullptr));
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::ReducedProfitTimesDet(int column) const {
+  return ReducedProfitIn(column, ExactFigures(*this, &lp_.Det()));
+}
+
+template <class T>
+Enclosure BasisSolution<T>::ReducedProfitEnclosure(int column) const {
+  return ReducedProfitIn(column, IntervalFigures(*this));
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::Entry(int column, int row) const {
+  return EntryIn(ColumnOf(column), row, ExactFigures(*this, nullptr));
+}
+
+template <class T>
+Fraction<T> BasisSolution<T>::EntryTimesDet(int column, int row) const {
+  return EntryIn(ColumnOf(column), row, ExactFigures(*this, &lp_.Det()));
+}
+
+template <class T>
+std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
+  return ColumnIn(column, ExactFigures(*this, nullptr));
+}
+
+template <class T>
+std::vector<Enclosure> BasisSolution<T>::ColumnEnclosure(int column) const {
+  return ColumnIn(column, IntervalFigures(*this));
 }
 
 template <class T>
@@ -136,166 +323,9 @@ bool BasisSolution<T>::Feasible() const {
 }
 
 template <class T>
-Fraction<T> BasisSolution<T>::ReducedProfitTimes(int column, const T* times) const {
-  const T& d = model_->profit_scale;
-  const TableauColumn c = ColumnOf(column);
-  switch (c.kind) {
-    case TableauColumn::Kind::kProduct: {
-      if (kind_[c.index] != Kind::kAtZero) return {};
-      const Fraction<T> reduced = ReducedOf(c.index, times);
-      return {reduced.num, reduced.den * d};
-    }
-    case TableauColumn::Kind::kShopSlack: {
-      // One per cent of the shop is L units of its scaled row.
-      const Fraction<T> reduced = ReducedOf(n_ + c.index, times);
-      return {reduced.num * model_->shop_scale[c.index], reduced.den * d};
-    }
-    case TableauColumn::Kind::kLineSlack:
-      break;
-  }
-  if (kind_[c.index] != Kind::kAtLine) return {};
-  // One per cent of the line's slack takes V / 100 = U / (100 G) units off the product.
-  const Fraction<T> reduced = ReducedOf(c.index, times);
-  return Fraction<T>::Of(-(reduced.num * model_->line[c.index]),
-                         reduced.den * d * 100 * model_->line_scale);
-}
-
-template <class T>
-Enclosure BasisSolution<T>::ReducedProfitEnclosure(int column) const {
-  // As ReducedProfit, every figure over det D.
-  const Enclosure over = (EnclosureOf(lp_.Det()) * EnclosureOf(model_->profit_scale));
-  const TableauColumn c = ColumnOf(column);
-  switch (c.kind) {
-    case TableauColumn::Kind::kProduct:
-      if (kind_[c.index] != Kind::kAtZero) return {};
-      return lp_.ReducedNumeratorEnclosure(c.index) / over;
-    case TableauColumn::Kind::kShopSlack:
-      return lp_.ReducedNumeratorEnclosure(n_ + c.index) *
-             EnclosureOf(model_->shop_scale[c.index]) / over;
-    case TableauColumn::Kind::kLineSlack:
-      break;
-  }
-  if (kind_[c.index] != Kind::kAtLine) return {};
-  const Enclosure per_line = EnclosureOf(model_->line[c.index]) /
-                             (Enclosure(mpz_class(100)) * EnclosureOf(model_->line_scale));
-  return -(lp_.ReducedNumeratorEnclosure(c.index) * per_line) / over;
-}
-
-template <class T>
 Fraction<T> BasisSolution<T>::ShadowPrice(int row) const {
   const Fraction<T> reduced = ReducedProfit(TableauColumn::SlackOf(row).Number(n_));
   return {-reduced.num, reduced.den};
-}
-
-template <class T>
-Fraction<T> BasisSolution<T>::Fall(int position, TableauColumn column, const T* times) const {
-  switch (column.kind) {
-    case TableauColumn::Kind::kProduct:
-      return AlphaOf(position, column.index, times);
-    case TableauColumn::Kind::kShopSlack: {
-      const Fraction<T> per_unit = AlphaOf(position, n_ + column.index, times);
-      return {per_unit.num * model_->shop_scale[column.index], per_unit.den};
-    }
-    case TableauColumn::Kind::kLineSlack:
-      break;
-  }
-  // The line's slack grows as its product, at its bound, falls by U / (100 G) per per cent.
-  const int k = column.index;
-  const Fraction<T> per_unit = AlphaOf(position, k, times);
-  return Fraction<T>::Of(-(per_unit.num * model_->line[k]),
-                         per_unit.den * 100 * model_->line_scale);
-}
-
-template <class T>
-Fraction<T> BasisSolution<T>::EntryTimes(int column, int row, const T* times) const {
-  const T one = 1;
-  const T& scale = times == nullptr ? one : *times;
-  const TableauColumn entering = ColumnOf(column);
-  const TableauColumn c = ColumnOf(basis_[row]);
-  const int k = c.index;
-  switch (c.kind) {
-    case TableauColumn::Kind::kProduct:
-      if (kind_[k] == Kind::kFree) return Fall(lp_.PositionOf(k), entering, times);
-      if (entering == TableauColumn::LineSlack(k)) {
-        return Fraction<T>::Of(model_->line[k] * scale, 100 * model_->line_scale);
-      }
-      break;
-    case TableauColumn::Kind::kShopSlack: {
-      const Fraction<T> f = Fall(lp_.PositionOf(n_ + k), entering, times);
-      return {f.num, f.den * model_->shop_scale[k]};
-    }
-    case TableauColumn::Kind::kLineSlack:
-      if (!model_->HasLine(k)) break;
-      // t = 100 - (100 G / U) x: it rises as x falls.
-      if (kind_[k] == Kind::kFree) {
-        const Fraction<T> f = Fall(lp_.PositionOf(k), entering, times);
-        return Fraction<T>::Of(-(100 * model_->line_scale * f.num), model_->line[k] * f.den);
-      }
-      if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
-        return Fraction<T>::Of(100 * model_->line_scale * scale, model_->line[k]);
-      }
-      break;
-  }
-  return {};
-}
-
-template <class T>
-std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
-  std::vector<Fraction<T>> alpha(Rows() + 1);
-  for (int row = 1; row <= Rows(); ++row) alpha[row] = Entry(column, row);
-  return alpha;
-}
-
-template <class T>
-Enclosure BasisSolution<T>::FallEnclosure(int position, TableauColumn column) const {
-  // As Fall.
-  switch (column.kind) {
-    case TableauColumn::Kind::kProduct:
-      return lp_.AlphaEnclosure(position, column.index);
-    case TableauColumn::Kind::kShopSlack:
-      return lp_.AlphaEnclosure(position, n_ + column.index) *
-             EnclosureOf(model_->shop_scale[column.index]);
-    case TableauColumn::Kind::kLineSlack:
-      break;
-  }
-  const int k = column.index;
-  return -(lp_.AlphaEnclosure(position, k) * EnclosureOf(model_->line[k])) /
-         (Enclosure(mpz_class(100)) * EnclosureOf(model_->line_scale));
-}
-
-template <class T>
-std::vector<Enclosure> BasisSolution<T>::ColumnEnclosure(int column) const {
-  // As Column, entry by entry.
-  std::vector<Enclosure> alpha(Rows() + 1);
-  const TableauColumn entering = ColumnOf(column);
-  const Enclosure hundred_g = Enclosure(mpz_class(100)) * EnclosureOf(model_->line_scale);
-  for (int row = 1; row <= Rows(); ++row) {
-    const TableauColumn c = ColumnOf(basis_[row]);
-    const int k = c.index;
-    switch (c.kind) {
-      case TableauColumn::Kind::kProduct:
-        if (kind_[k] == Kind::kFree) {
-          alpha[row] = FallEnclosure(lp_.PositionOf(k), entering);
-        } else if (entering == TableauColumn::LineSlack(k)) {
-          alpha[row] = EnclosureOf(model_->line[k]) / hundred_g;
-        }
-        break;
-      case TableauColumn::Kind::kShopSlack:
-        alpha[row] =
-            FallEnclosure(lp_.PositionOf(n_ + k), entering) / EnclosureOf(model_->shop_scale[k]);
-        break;
-      case TableauColumn::Kind::kLineSlack:
-        if (!model_->HasLine(k)) break;
-        if (kind_[k] == Kind::kFree) {
-          alpha[row] = -(hundred_g * FallEnclosure(lp_.PositionOf(k), entering)) /
-                       EnclosureOf(model_->line[k]);
-        } else if (kind_[k] == Kind::kAtZero && entering == TableauColumn::Product(k)) {
-          alpha[row] = hundred_g / EnclosureOf(model_->line[k]);
-        }
-        break;
-    }
-  }
-  return alpha;
 }
 
 template <class T>

@@ -46,30 +46,24 @@ class BasisSolution {
   const BoundedLp<T>& Lp() const { return lp_; }
 
   // The right-hand side of constraint row r: the value of its basic variable.
-  Fraction<T> RowValue(int row) const { return RowValueTimes(row, nullptr); }
+  Fraction<T> RowValue(int row) const;
   // Intervals around RowValue and Column's entries, from the leading bits of their figures.
   Enclosure RowValueEnclosure(int row) const;
   std::vector<Enclosure> ColumnEnclosure(int column) const;
   bool Feasible() const;
   // The objective-row entry of a column: what one unit of it brought into the plan earns.
-  Fraction<T> ReducedProfit(int column) const { return ReducedProfitTimes(column, nullptr); }
+  Fraction<T> ReducedProfit(int column) const;
   // An interval around ReducedProfit, from the leading bits of the figures it is made of.
   Enclosure ReducedProfitEnclosure(int column) const;
   // The column of the tableau, row by row (entry 0 unused): how fast each basic variable falls
   // as the column's variable grows.
   std::vector<Fraction<T>> Column(int column) const;
-  Fraction<T> Entry(int column, int row) const {  // Column(column)[row] alone
-    return EntryTimes(column, row, nullptr);
-  }
+  Fraction<T> Entry(int column, int row) const;  // Column(column)[row] alone
   // The same figures times the basis's determinant (> 0): a quotient of two of them is that of
   // the figures themselves, and forming it multiplies no long determinant in twice.
-  Fraction<T> RowValueTimesDet(int row) const { return RowValueTimes(row, &lp_.Det()); }
-  Fraction<T> ReducedProfitTimesDet(int column) const {
-    return ReducedProfitTimes(column, &lp_.Det());
-  }
-  Fraction<T> EntryTimesDet(int column, int row) const {
-    return EntryTimes(column, row, &lp_.Det());
-  }
+  Fraction<T> RowValueTimesDet(int row) const;
+  Fraction<T> ReducedProfitTimesDet(int column) const;
+  Fraction<T> EntryTimesDet(int column, int row) const;
   // The column of the whole tableau, rows 0..N + 2, as elimination by the book would hold it:
   // column 0 the right-hand sides with minus the profit in row 0; a basic column its unit
   // vector; any other its objective-row entry in row 0 and Column's entries below.
@@ -82,17 +76,22 @@ class BasisSolution {
  private:
   enum class Kind { kFree, kAtLine, kAtZero };
   TableauColumn ColumnOf(int column) const { return TableauColumn::Of(column, n_); }
-  // Each with times nullptr, or the determinant to multiply the figure by.
-  Fraction<T> RowValueTimes(int row, const T* times) const;
-  Fraction<T> ReducedProfitTimes(int column, const T* times) const;
-  Fraction<T> EntryTimes(int column, int row, const T* times) const;
-  Fraction<T> ValueOf(int variable, const T* times) const;
-  Fraction<T> ReducedOf(int variable, const T* times) const;
-  Fraction<T> AlphaOf(int position, int variable, const T* times) const;
-  Fraction<T> LineSlackOf(int product, const Fraction<T>& x, const T* times) const;
+
+  // The figures' arithmetic, of either kind: exact fractions (each times the determinant, or
+  // not) and intervals. Each figure below is written once over it (basis_solution.cpp).
+  class ExactFigures;
+  class IntervalFigures;
+  template <class Figures>
+  auto RowValueIn(int row, const Figures& figures) const;
+  template <class Figures>
+  auto ReducedProfitIn(int column, const Figures& figures) const;
   // How fast the engine's basic variable at the position falls per unit of the column.
-  Fraction<T> Fall(int position, TableauColumn column, const T* times = nullptr) const;
-  Enclosure FallEnclosure(int position, TableauColumn column) const;
+  template <class Figures>
+  auto FallIn(int position, TableauColumn column, const Figures& figures) const;
+  template <class Figures>
+  auto EntryIn(TableauColumn entering, int row, const Figures& figures) const;
+  template <class Figures>
+  auto ColumnIn(int column, const Figures& figures) const;
 
   const ShopModel<T>* model_;
   BoundedLp<T> lp_;

@@ -94,32 +94,6 @@ std::int64_t BoundedLp<T>::SolveWork() const {
 }
 
 template <class T>
-Fraction<T> BoundedLp<T>::Value(int variable) const {
-  const int p = PositionOf(variable);
-  if (p >= 0) return {z_[p], det_ * bound_scale};
-  if (IsSlack(variable)) return {};
-  return {BoundOf(variable), bound_scale};
-}
-
-template <class T>
-Enclosure BoundedLp<T>::ValueEnclosure(int variable) const {
-  const int p = PositionOf(variable);
-  if (p >= 0) return EnclosureOf(z_[p]) / (EnclosureOf(det_) * EnclosureOf(bound_scale));
-  if (IsSlack(variable)) return {};
-  return EnclosureOf(BoundOf(variable)) / EnclosureOf(bound_scale);
-}
-
-template <class T>
-Enclosure BoundedLp<T>::AlphaEnclosure(int position, int variable) const {
-  Enclosure sum;
-  for (int r = 0; r < rows; ++r) {
-    const T column = Column(r, variable);
-    if (sgn(column) != 0) sum = sum + (EnclosureOf(adj_[position][r]) * EnclosureOf(column));
-  }
-  return sum / EnclosureOf(det_);
-}
-
-template <class T>
 Fraction<T> BoundedLp<T>::Reduced(int variable) const {
   if (PositionOf(variable) >= 0) return {};
   return {ReducedNumerator(variable), det_};
@@ -134,11 +108,6 @@ Fraction<T> BoundedLp<T>::Objective() const {
     sum += p >= 0 ? T(c[j] * z_[p]) : T(c[j] * BoundOf(j) * det_);
   }
   return {sum, det_ * bound_scale};
-}
-
-template <class T>
-Fraction<T> BoundedLp<T>::Alpha(int position, int variable) const {
-  return {AlphaNumerator(position, variable), det_};
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "exact/enclosure.h"
+#include "exact/figure_kind.h"
 #include "exact/fraction.h"
 #include "exact/work_meter.h"
 #include "solver/product_limit.h"
@@ -59,15 +60,17 @@ class BoundedLp {
   const LpBasis& Basis() const { return basis_; }
   int PositionOf(int variable) const;  // -1 when not basic
 
-  Fraction<T> Value(int variable) const;
+  Fraction<T> Value(int variable) const { return ValueOf<T>(variable); }
   // Intervals around Value and Alpha, from their figures' leading bits.
-  Enclosure ValueEnclosure(int variable) const;
-  Enclosure AlphaEnclosure(int position, int variable) const;
+  Enclosure ValueEnclosure(int variable) const { return ValueOf<Enclosure>(variable); }
+  Enclosure AlphaEnclosure(int position, int variable) const {
+    return AlphaOf<Enclosure>(position, variable);
+  }
   Fraction<T> Reduced(int variable) const;  // what one more unit of it earns; 0 when basic
   Fraction<T> Objective() const;
   // Entry (B^-1 A)[position][variable]: how fast the basic variable at the position falls as
   // the variable grows.
-  Fraction<T> Alpha(int position, int variable) const;
+  Fraction<T> Alpha(int position, int variable) const { return AlphaOf<T>(position, variable); }
 
   bool PrimalFeasible() const;
   bool DualFeasible() const;
@@ -83,10 +86,14 @@ class BoundedLp {
 
   // What the pivot rules read, every figure times det (and the values times bound_scale too).
   const T& Det() const { return det_; }
-  T AlphaNumerator(int position, int variable) const;
-  T ReducedNumerator(int variable) const;
+  T AlphaNumerator(int position, int variable) const {
+    return AlphaNumeratorOf<T>(position, variable);
+  }
+  T ReducedNumerator(int variable) const { return ReducedNumeratorOf<T>(variable); }
   // An interval around ReducedNumerator, from its terms' leading bits.
-  Enclosure ReducedNumeratorEnclosure(int variable) const;
+  Enclosure ReducedNumeratorEnclosure(int variable) const {
+    return ReducedNumeratorOf<Enclosure>(variable);
+  }
   const T& BasicNumerator(int position) const { return z_[position]; }
   T LowerNumerator(int variable) const {
     return IsSlack(variable) ? T(0) : T(lower[variable] * det_);
@@ -100,6 +107,18 @@ class BoundedLp {
   bool AtUpper(int variable) const { return !IsSlack(variable) && basis_.at_upper[variable]; }
 
  private:
+  // The reads above, each written once over the figures' kind (see figure_kind.h).
+  template <class V>
+  V ReducedNumeratorOf(int variable) const;
+  template <class V>
+  V AlphaNumeratorOf(int position, int variable) const;
+  template <class V>
+  auto AlphaOf(int position, int variable) const {
+    return Over<V>(AlphaNumeratorOf<V>(position, variable), V(As<V>(det_)));
+  }
+  template <class V>
+  auto ValueOf(int variable) const;
+
   T Column(int row, int variable) const {
     return IsSlack(variable) ? T(variable - products == row ? 1 : 0) : a[row][variable];
   }
@@ -125,33 +144,35 @@ inline int BoundedLp<T>::PositionOf(int variable) const {
 }
 
 template <class T>
-inline T BoundedLp<T>::ReducedNumerator(int variable) const {
-  if (IsSlack(variable)) return -y_[variable - products];
-  T d = det_ * c[variable];
+template <class V>
+inline V BoundedLp<T>::ReducedNumeratorOf(int variable) const {
+  if (IsSlack(variable)) return -As<V>(y_[variable - products]);
+  V d = As<V>(det_) * As<V>(c[variable]);
   for (int r = 0; r < rows; ++r) {
-    if (sgn(a[r][variable]) != 0) d -= y_[r] * a[r][variable];
+    if (sgn(a[r][variable]) != 0) d -= As<V>(y_[r]) * As<V>(a[r][variable]);
   }
   return d;
 }
 
 template <class T>
-inline Enclosure BoundedLp<T>::ReducedNumeratorEnclosure(int variable) const {
-  if (IsSlack(variable)) return -EnclosureOf(y_[variable - products]);
-  Enclosure d = (EnclosureOf(det_) * EnclosureOf(c[variable]));
-  for (int r = 0; r < rows; ++r) {
-    if (sgn(a[r][variable]) != 0) d = d - (EnclosureOf(y_[r]) * EnclosureOf(a[r][variable]));
-  }
-  return d;
-}
-
-template <class T>
-inline T BoundedLp<T>::AlphaNumerator(int position, int variable) const {
-  T sum = 0;
+template <class V>
+inline V BoundedLp<T>::AlphaNumeratorOf(int position, int variable) const {
+  V sum = V();
   for (int r = 0; r < rows; ++r) {
     const T column = Column(r, variable);
-    if (sgn(column) != 0) sum += adj_[position][r] * column;
+    if (sgn(column) != 0) sum += As<V>(adj_[position][r]) * As<V>(column);
   }
   return sum;
+}
+
+template <class T>
+template <class V>
+inline auto BoundedLp<T>::ValueOf(int variable) const {
+  using Value = decltype(Over<V>(V(), V()));
+  const int p = PositionOf(variable);
+  if (p >= 0) return Over<V>(V(As<V>(z_[p])), As<V>(det_) * As<V>(bound_scale));
+  if (IsSlack(variable)) return Value();
+  return Over<V>(V(As<V>(BoundOf(variable))), V(As<V>(bound_scale)));
 }
 
 template <class T>

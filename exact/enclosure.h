@@ -27,6 +27,8 @@ class Enclosure {
   friend Enclosure operator*(const Enclosure& a, const Enclosure& b);
   // b's interval must not hold 0 (its Sign() is known and not 0).
   friend Enclosure operator/(const Enclosure& a, const Enclosure& b);
+  Enclosure& operator+=(const Enclosure& b) { return *this = *this + b; }
+  Enclosure& operator-=(const Enclosure& b) { return *this = *this - b; }
 
   // The sign of the value where the interval tells it.
   std::optional<int> Sign() const;

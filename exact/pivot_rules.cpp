@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exact/pivot_rules.h"
 
+#include <array>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -14,119 +15,174 @@ T Magnitude(const T& v) {
   return sgn(v) < 0 ? T(-v) : v;
 }
 
-// The choice ReplayEnteringColumn makes, each sign and order told by the reduced profits'
-// intervals where they tell it: the exact figures are formed only for columns they leave open.
-int EnteringByEnclosures(const BasisSolution<mpz_class>& solution, bool bland) {
-  const int last = solution.LastColumn();
-  std::vector<Enclosure> bounds(last + 1);
-  std::vector<std::optional<Fraction<mpz_class>>> exact(last + 1);
-  const auto exact_of = [&](int c) -> const Fraction<mpz_class>& {
-    if (!exact[c]) exact[c] = solution.ReducedProfit(c);
-    return *exact[c];
-  };
+// The replay's entering rule, over a reading of the objective row: the largest positive entry
+// enters, the rightmost of equal ones; under Bland's rule the first positive one. Every entry's
+// sign is read, in column order, before any order of two.
+template <class Entries>
+int EnteringColumn(int last_column, bool bland, Entries& entries) {
   int column = 0;
-  for (int c = 1; c <= last; ++c) {
-    bounds[c] = solution.ReducedProfitEnclosure(c);
-    const std::optional<int> sign = bounds[c].Sign();
-    if ((sign ? *sign : exact_of(c).Sign()) <= 0) continue;
+  for (int c = 1; c <= last_column; ++c) {
+    if (entries.Sign(c) <= 0) continue;
     if (bland) return c;
-    if (column == 0) {
-      column = c;
-      continue;
-    }
-    std::optional<int> order = Order(bounds[c], bounds[column]);
-    if (!order) order = Compare(exact_of(c), exact_of(column));
-    if (*order >= 0) column = c;
+    if (column == 0 || entries.OrderOf(c, column) >= 0) column = c;
   }
   return column;
 }
+
+// The replay's leaving rule, over a reading of the entering column and the right-hand sides:
+// the smallest quotient leaves, the lowest of equal rows; under Bland's rule, of equal
+// quotients the row whose basic column is lower.
+template <class T, class Quotients>
+int LeavingRow(const BasisSolution<T>& solution, bool bland, Quotients& quotients) {
+  int row = 0;
+  for (int r = 1; r <= solution.Rows(); ++r) {
+    if (!quotients.Eligible(r)) continue;
+    const int order = row == 0 ? -1 : quotients.OrderOf(r, row);
+    const bool tie_won = order == 0 && bland && solution.BasicColumn(r) < solution.BasicColumn(row);
+    if (order < 0 || tie_won) row = r;
+  }
+  return row;
+}
+
+// The objective row in exact figures, each entry formed as its sign is asked.
+template <class T>
+class ExactEntries {
+ public:
+  explicit ExactEntries(const BasisSolution<T>& solution) : solution_(solution) {}
+  int Sign(int c) { return entry_[c].emplace(solution_.ReducedProfit(c)).Sign(); }
+  int OrderOf(int c, int d) const { return Compare(*entry_[c], *entry_[d]); }
+
+ private:
+  const BasisSolution<T>& solution_;
+  std::array<std::optional<Fraction<T>>, 2 * ShopModel<T>::kMaxProducts + 3> entry_;
+};
+
+// The objective row told by the entries' intervals where they tell it: the exact figures are
+// formed only for entries they leave open.
+class IntervalEntries {
+ public:
+  explicit IntervalEntries(const BasisSolution<mpz_class>& solution)
+      : solution_(solution), bounds_(solution.LastColumn() + 1), exact_(bounds_.size()) {}
+  int Sign(int c) {
+    bounds_[c] = solution_.ReducedProfitEnclosure(c);
+    const std::optional<int> sign = bounds_[c].Sign();
+    return sign ? *sign : Exact(c).Sign();
+  }
+  int OrderOf(int c, int d) {
+    const std::optional<int> order = Order(bounds_[c], bounds_[d]);
+    return order ? *order : Compare(Exact(c), Exact(d));
+  }
+
+ private:
+  const Fraction<mpz_class>& Exact(int c) {
+    if (!exact_[c]) exact_[c] = solution_.ReducedProfit(c);
+    return *exact_[c];
+  }
+  const BasisSolution<mpz_class>& solution_;
+  std::vector<Enclosure> bounds_;
+  std::vector<std::optional<Fraction<mpz_class>>> exact_;
+};
+
+// The entering column and the right-hand sides in exact figures; each eligible row's right-hand
+// side is formed as the row is found eligible.
+template <class T>
+class ExactQuotients {
+ public:
+  ExactQuotients(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column)
+      : solution_(solution), column_(column) {}
+  bool Eligible(int r) {
+    if (column_[r].Sign() <= 0) return false;
+    rhs_[r] = solution_.RowValue(r);
+    return true;
+  }
+  int OrderOf(int r, int s) const {
+    return CompareQuotients(*rhs_[r], column_[r], *rhs_[s], column_[s]);
+  }
+
+ private:
+  const BasisSolution<T>& solution_;
+  const std::vector<Fraction<T>>& column_;
+  std::array<std::optional<Fraction<T>>, ShopModel<T>::kMaxProducts + 3> rhs_;
+};
+
+// The same told by intervals where they tell it: the exact column and right-hand sides are
+// formed only where the intervals leave a sign or an order open.
+class IntervalQuotients {
+ public:
+  IntervalQuotients(const BasisSolution<mpz_class>& solution, int entering)
+      : solution_(solution),
+        entering_(entering),
+        column_(solution.ColumnEnclosure(entering)),
+        exact_rhs_(solution.Rows() + 1),
+        quotient_(solution.Rows() + 1) {}
+  bool Eligible(int r) {
+    const std::optional<int> sign = column_[r].Sign();
+    if ((sign ? *sign : Entry(r).Sign()) <= 0) return false;
+    // A quotient's interval, where the entry's interval keeps clear of 0.
+    if (sign) quotient_[r] = solution_.RowValueEnclosure(r) / column_[r];
+    return true;
+  }
+  int OrderOf(int r, int s) {
+    if (quotient_[r] && quotient_[s]) {
+      if (const std::optional<int> order = Order(*quotient_[r], *quotient_[s])) {
+        return *order;
+      }
+    }
+    return CompareQuotients(Rhs(r), Entry(r), Rhs(s), Entry(s));
+  }
+
+ private:
+  using Exact = Fraction<mpz_class>;
+  const Exact& Entry(int r) {
+    if (!exact_column_) exact_column_ = solution_.Column(entering_);
+    return (*exact_column_)[r];
+  }
+  const Exact& Rhs(int r) {
+    if (!exact_rhs_[r]) exact_rhs_[r] = solution_.RowValue(r);
+    return *exact_rhs_[r];
+  }
+  const BasisSolution<mpz_class>& solution_;
+  int entering_;
+  std::vector<Enclosure> column_;
+  std::optional<std::vector<Exact>> exact_column_;
+  std::vector<std::optional<Exact>> exact_rhs_;
+  std::vector<std::optional<Enclosure>> quotient_;
+};
 
 bool LongFigures(const BasisSolution<mpz_class>& solution) {
   return mpz_sizeinbase(solution.Lp().Det().get_mpz_t(), 2) >= kLongDeterminantBits;
 }
 
-// The choice ReplayLeavingRow makes, each entry's sign and each order of quotients told by
-// intervals where they tell it: the exact column and right-hand sides are formed only where
-// they leave one open.
-int LeavingByEnclosures(const BasisSolution<mpz_class>& solution, int entering, bool bland) {
-  using Exact = Fraction<mpz_class>;
-  const std::vector<Enclosure> column = solution.ColumnEnclosure(entering);
-  std::optional<std::vector<Exact>> exact_column;
-  std::vector<std::optional<Exact>> exact_rhs(solution.Rows() + 1);
-  const auto entry = [&](int r) -> const Exact& {
-    if (!exact_column) exact_column = solution.Column(entering);
-    return (*exact_column)[r];
-  };
-  const auto rhs = [&](int r) -> const Exact& {
-    if (!exact_rhs[r]) exact_rhs[r] = solution.RowValue(r);
-    return *exact_rhs[r];
-  };
-  // A quotient's interval, where the entry's interval keeps clear of 0.
-  std::vector<std::optional<Enclosure>> quotient(solution.Rows() + 1);
-  int row = 0;
-  for (int r = 1; r <= solution.Rows(); ++r) {
-    const std::optional<int> sign = column[r].Sign();
-    if ((sign ? *sign : entry(r).Sign()) <= 0) continue;
-    if (sign) quotient[r] = solution.RowValueEnclosure(r) / column[r];
-    std::optional<int> order;
-    if (row == 0) {
-      order = -1;
-    } else if (quotient[r] && quotient[row]) {
-      order = Order(*quotient[r], *quotient[row]);
-    }
-    if (!order) order = CompareQuotients(rhs(r), entry(r), rhs(row), entry(row));
-    const bool tie_won =
-        *order == 0 && bland && solution.BasicColumn(r) < solution.BasicColumn(row);
-    if (*order < 0 || tie_won) row = r;
-  }
-  return row;
-}
-
 }  // namespace
+
+template <class T>
+int ReplayEnteringColumn(const BasisSolution<T>& solution, bool bland) {
+  if constexpr (std::is_same_v<T, mpz_class>) {
+    if (LongFigures(solution)) {
+      IntervalEntries entries(solution);
+      return EnteringColumn(solution.LastColumn(), bland, entries);
+    }
+  }
+  ExactEntries<T> entries(solution);
+  return EnteringColumn(solution.LastColumn(), bland, entries);
+}
 
 template <class T>
 int ReplayLeavingRow(const BasisSolution<T>& solution, int column, bool bland) {
   if constexpr (std::is_same_v<T, mpz_class>) {
-    if (LongFigures(solution)) return LeavingByEnclosures(solution, column, bland);
+    if (LongFigures(solution)) {
+      IntervalQuotients quotients(solution, column);
+      return LeavingRow(solution, bland, quotients);
+    }
   }
   return ReplayLeavingRow(solution, solution.Column(column), bland);
 }
 
 template <class T>
-int ReplayEnteringColumn(const BasisSolution<T>& solution, bool bland) {
-  if constexpr (std::is_same_v<T, mpz_class>) {
-    if (LongFigures(solution)) return EnteringByEnclosures(solution, bland);
-  }
-  int column = 0;
-  Fraction<T> largest;
-  for (int c = 1; c <= solution.LastColumn(); ++c) {
-    const Fraction<T> entry = solution.ReducedProfit(c);
-    if (entry.Sign() <= 0) continue;
-    if (bland) return c;
-    if (column == 0 || Compare(entry, largest) >= 0) {
-      column = c;
-      largest = entry;
-    }
-  }
-  return column;
-}
-
-template <class T>
 int ReplayLeavingRow(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column,
                      bool bland) {
-  int row = 0;
-  Fraction<T> value;
-  for (int r = 1; r <= solution.Rows(); ++r) {
-    if (column[r].Sign() <= 0) continue;
-    const Fraction<T> rhs = solution.RowValue(r);
-    const int order = row == 0 ? -1 : CompareQuotients(rhs, column[r], value, column[row]);
-    const bool tie_won = order == 0 && bland && solution.BasicColumn(r) < solution.BasicColumn(row);
-    if (order < 0 || tie_won) {
-      row = r;
-      value = rhs;
-    }
-  }
-  return row;
+  ExactQuotients<T> quotients(solution, column);
+  return LeavingRow(solution, bland, quotients);
 }
 
 template <class T>
