@@ -112,6 +112,14 @@ class WindowTest : public QObject {
     QCOMPARE(int(solver::ProductCount), n);
   }
 
+  // The count, then the cells four to a product: profit, stamping, finishing, its line.
+  void EnterGrid(int products, const QStringList& cells) {
+    EnterCount(products);
+    std::vector<std::vector<std::string>> grid(products);
+    for (int i = 0; i < cells.size(); ++i) grid[i / 4].push_back(cells[i].toStdString());
+    FillGrid(grid);
+  }
+
   void FillGrid(const std::vector<std::vector<std::string>>& products) {
     for (std::size_t i = 1; i <= products.size(); ++i) {
       for (int j = 1; j <= 3; ++j) CellEdits[i][j]->SetText(products[i - 1][j - 1]);
@@ -416,10 +424,7 @@ class WindowTest : public QObject {
     QFETCH(int, products);
     QFETCH(QStringList, cells);
     QFETCH(QString, line);
-    EnterCount(products);
-    std::vector<std::vector<std::string>> grid(products);
-    for (int i = 0; i < cells.size(); ++i) grid[i / 4].push_back(cells[i].toStdString());
-    FillGrid(grid);
+    EnterGrid(products, cells);
     BoxWatcher watcher;
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(!watcher.boxes.empty());
@@ -448,10 +453,7 @@ class WindowTest : public QObject {
   void onePressBuildsOneModel() {
     QFETCH(int, products);
     QFETCH(QStringList, cells);
-    EnterCount(products);
-    std::vector<std::vector<std::string>> grid(products);
-    for (int i = 0; i < cells.size(); ++i) grid[i / 4].push_back(cells[i].toStdString());
-    FillGrid(grid);
+    EnterGrid(products, cells);
     BoxWatcher watcher;
     watcher.on_box = [](QDialog* box) {
       auto* report = qobject_cast<ReportBox*>(box);
