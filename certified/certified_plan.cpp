@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "certified/certified_plan.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,8 +34,7 @@ CertifiedPlan PlanFromCells(solver::CellTextSource& cells, int pivot_limit,
   }
   exact::DecimalGrid figures = ReadDecimalGrid(cells);
   exact::ExactOutcome outcome = exact::RunExactStage(figures, float_basis);
-  auto problem = std::make_shared<const exact::ExactProblem>(*outcome.model);
-  return {float_end, std::move(figures), std::move(outcome), std::move(problem)};
+  return {float_end, std::move(figures), std::move(outcome)};
 }
 
 }  // namespace certified

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <memory>
-
 #include "exact/exact_problem.h"
 #include "exact/exact_run.h"
 #include "solver/cell_reading.h"
@@ -16,10 +14,9 @@ struct CertifiedPlan {
   solver::FloatRunEnd float_end;
   exact::DecimalGrid figures;  // the figures as exact numbers
   exact::ExactOutcome exact;
-  std::shared_ptr<const exact::ExactProblem> problem;  // the view of exact.model
 
-  const exact::ShopModel<mpz_class>& Model() const { return *exact.model; }
-  const exact::ExactProblem& Problem() const { return *problem; }
+  const exact::ShopModel<mpz_class>& Model() const { return exact.Model(); }
+  const exact::ExactProblem& Problem() const { return exact.model->Problem(); }
 };
 
 // Reads the cells, sets up and pivots the float tableau (64-bit significands, rounding to

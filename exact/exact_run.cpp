@@ -95,14 +95,13 @@ ExactOutcome RunExactStage(const DecimalGrid& grid, const std::optional<TableauB
   if (narrow) {
     if (auto outcome = InMachineIntegers([&] { return Run(*narrow, float_basis, seam); })) {
       outcome->machine_integers = true;
-      outcome->model = std::make_shared<const ShopModel<mpz_class>>(Widened(*narrow));
+      outcome->model = std::make_shared<const RunModel>(std::move(*narrow));
       return std::move(*outcome);
     }
   }
-  auto model = std::make_shared<const ShopModel<mpz_class>>(
-      narrow ? Widened(*narrow) : BuildShopModel<mpz_class>(grid));
-  ExactOutcome outcome = Run(*model, float_basis, seam);
-  outcome.model = std::move(model);
+  ShopModel<mpz_class> model = narrow ? Widened(*narrow) : BuildShopModel<mpz_class>(grid);
+  ExactOutcome outcome = Run(model, float_basis, seam);
+  outcome.model = std::make_shared<const RunModel>(std::move(model));
   return outcome;
 }
 

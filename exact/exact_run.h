@@ -9,6 +9,7 @@
 #include "exact/basis_solution.h"
 #include "exact/decimal_grid.h"
 #include "exact/machine_first.h"
+#include "exact/run_model.h"
 
 namespace exact {
 
@@ -43,9 +44,9 @@ struct ExactOutcome {
   // Work units (see WorkMeter) the run spent: building the programme, and every basis solve with
   // the pricing and ratio tests that read it. What follows the run counts it against its budget.
   std::int64_t work = 0;
-  // The run's model, in GMP's integers whichever integers the run computed in: all that follows
-  // the run reads this one.
-  std::shared_ptr<const ShopModel<mpz_class>> model;
+  // The run's one model: all that follows the run reads this one.
+  std::shared_ptr<const RunModel> model;
+  const ShopModel<mpz_class>& Model() const { return model->Gmp(); }
 };
 
 // For tests: bases (sets of basic columns, bit c for column c) to count as already visited, so

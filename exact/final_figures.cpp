@@ -34,7 +34,7 @@ BasisSolution<mpz_class> FinalBasis(const ShopModel<mpz_class>& model,
 }
 
 FinalFigures FiguresOf(const ExactOutcome& outcome) {
-  const BasisSolution<mpz_class> solution = FinalBasis(*outcome.model, outcome);
+  const BasisSolution<mpz_class> solution = FinalBasis(outcome.Model(), outcome);
   FinalFigures figures;
   for (int i = 1; i <= solution.Products(); ++i) {
     figures.quantities.push_back(solution.Quantity(i).ToMpq());

@@ -14,7 +14,7 @@ namespace planner {
 
 PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                             const std::vector<std::int64_t>& plan, std::int64_t work_budget) {
-  const exact::ShopModel<mpz_class>& model = *outcome.model;
+  const exact::ShopModel<mpz_class>& model = outcome.Model();
   const exact::BasisSolution<mpz_class> final_basis = exact::FinalBasis(model, outcome);
   // One budget for all the work of the explanation, the exact stage's included: the search gets
   // what the rest left, so that long figures cannot make the whole run cost more than the

@@ -35,12 +35,14 @@ void ExpectSameStage(const exact::ExactOutcome& a, const exact::ExactOutcome& b,
   EXPECT_EQ(a.whole_rows, b.whole_rows) << Where(trial);
   // The model a machine run hands on, widened, is the one GMP's run builds.
   ASSERT_TRUE(a.model && b.model) << Where(trial);
-  EXPECT_EQ(a.model->profit, b.model->profit) << Where(trial);
-  EXPECT_EQ(a.model->profit_scale, b.model->profit_scale) << Where(trial);
-  EXPECT_EQ(a.model->shop, b.model->shop) << Where(trial);
-  EXPECT_EQ(a.model->shop_scale, b.model->shop_scale) << Where(trial);
-  EXPECT_EQ(a.model->line, b.model->line) << Where(trial);
-  EXPECT_EQ(a.model->line_scale, b.model->line_scale) << Where(trial);
+  const exact::ShopModel<mpz_class>& am = a.Model();
+  const exact::ShopModel<mpz_class>& bm = b.Model();
+  EXPECT_EQ(am.profit, bm.profit) << Where(trial);
+  EXPECT_EQ(am.profit_scale, bm.profit_scale) << Where(trial);
+  EXPECT_EQ(am.shop, bm.shop) << Where(trial);
+  EXPECT_EQ(am.shop_scale, bm.shop_scale) << Where(trial);
+  EXPECT_EQ(am.line, bm.line) << Where(trial);
+  EXPECT_EQ(am.line_scale, bm.line_scale) << Where(trial);
 }
 
 void ExpectSameSearch(const planner::WholePlanSearch& a, const planner::WholePlanSearch& b,

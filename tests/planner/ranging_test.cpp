@@ -292,7 +292,7 @@ TEST(Ranging, IntervalsPickTheSameEndsAsExactFigures) {
                                 : testing_support::DecimalGrid(random, n).texts);
     const exact::ExactOutcome outcome = exact::RunExactStage(grid, std::nullopt);
     if (outcome.unbounded()) continue;
-    const exact::ShopModel<mpz_class>& model = *outcome.model;
+    const exact::ShopModel<mpz_class>& model = outcome.Model();
     const exact::ExactProblem problem(model);
     const exact::BasisSolution<mpz_class> basis = exact::FinalBasis(model, outcome);
     const planner::Ranging by_figures = planner::RangeBasis(problem, basis, SIZE_MAX);
