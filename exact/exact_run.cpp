@@ -86,22 +86,18 @@ ExactOutcome Run(const ShopModel<T>& model, const std::optional<TableauBasis>& f
 
 ExactOutcome RunExactStage(const DecimalGrid& grid, const std::optional<TableauBasis>& float_basis,
                            const ExactRunSeam& seam) {
-  // The model is built once. Where machine integers hold it but not the run, GMP's run starts
-  // from the same model widened.
-  std::optional<ShopModel<Int128>> narrow;
-  if (seam.integers == Integers::kMachineFirst) {
-    narrow = InMachineIntegers([&] { return BuildShopModel<Int128>(grid); });
-  }
-  if (narrow) {
-    if (auto outcome = InMachineIntegers([&] { return Run(*narrow, float_basis, seam); })) {
+  // The model is built once. Where machine integers hold it but not the run, GMP's run goes on
+  // the same model widened.
+  auto model = std::make_shared<const RunModel>(grid, seam.integers);
+  if (const ShopModel<Int128>* machine = model->Machine()) {
+    if (auto outcome = InMachineIntegers([&] { return Run(*machine, float_basis, seam); })) {
       outcome->machine_integers = true;
-      outcome->model = std::make_shared<const RunModel>(std::move(*narrow));
+      outcome->model = std::move(model);
       return std::move(*outcome);
     }
   }
-  ShopModel<mpz_class> model = narrow ? Widened(*narrow) : BuildShopModel<mpz_class>(grid);
-  ExactOutcome outcome = Run(model, float_basis, seam);
-  outcome.model = std::make_shared<const RunModel>(std::move(model));
+  ExactOutcome outcome = Run(model->Gmp(), float_basis, seam);
+  outcome.model = std::move(model);
   return outcome;
 }
 

@@ -153,14 +153,16 @@ std::atomic<std::int64_t> models_built{0};
 
 template <class T>
 ShopModel<T> BuildShopModel(const DecimalGrid& grid) {
-  std::optional<ShopModel<T>> model;
   if constexpr (std::is_same_v<T, Int128>) {
     // Most grids' figures and scales fit 64 bits, where each step costs a few instructions.
-    model = InMachineIntegers([&] { return Widen(BuildFromGrid<Int64>(grid)); });
+    if (auto narrow = InMachineIntegers([&] { return Widen(BuildFromGrid<Int64>(grid)); })) {
+      models_built.fetch_add(1, std::memory_order_relaxed);
+      return std::move(*narrow);
+    }
   }
-  if (!model) model = BuildFromGrid<T>(grid);
+  ShopModel<T> model = BuildFromGrid<T>(grid);
   models_built.fetch_add(1, std::memory_order_relaxed);
-  return std::move(*model);
+  return model;
 }
 
 std::int64_t ShopModelsBuilt() {
