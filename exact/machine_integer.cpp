@@ -5,11 +5,17 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace exact {
 
 mpz_class Int128::ToMpz() const {
+  // Most figures fit GMP's signed long, which it sets in one step.
+  static_assert(sizeof(long) == sizeof(std::int64_t));
+  if (value_ >= std::numeric_limits<long>::min() && value_ <= std::numeric_limits<long>::max()) {
+    return mpz_class(static_cast<long>(value_));
+  }
   const bool negative = value_ < 0;
   unsigned __int128 magnitude =
       negative ? -static_cast<unsigned __int128>(value_) : static_cast<unsigned __int128>(value_);

@@ -11,15 +11,19 @@ RunModel::RunModel(const DecimalGrid& grid, Integers integers) {
   gmp_ = std::make_unique<const ShopModel<mpz_class>>(BuildShopModel<mpz_class>(grid));
 }
 
-const ShopModel<mpz_class>& RunModel::Gmp() const {
-  std::call_once(widened_, [this] {
-    if (!gmp_) gmp_ = std::make_unique<const ShopModel<mpz_class>>(Widened(*machine_));
-  });
+const ShopModel<mpz_class>& RunModel::GmpLocked() const {
+  if (!gmp_) gmp_ = std::make_unique<const ShopModel<mpz_class>>(Widened(*machine_));
   return *gmp_;
 }
 
+const ShopModel<mpz_class>& RunModel::Gmp() const {
+  const std::lock_guard<std::mutex> lock(forming_);
+  return GmpLocked();
+}
+
 const ExactProblem& RunModel::Problem() const {
-  std::call_once(viewed_, [this] { problem_ = std::make_unique<const ExactProblem>(Gmp()); });
+  const std::lock_guard<std::mutex> lock(forming_);
+  if (!problem_) problem_ = std::make_unique<const ExactProblem>(GmpLocked());
   return *problem_;
 }
 

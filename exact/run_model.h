@@ -28,11 +28,13 @@ class RunModel {
   const ExactProblem& Problem() const;
 
  private:
+  const ShopModel<mpz_class>& GmpLocked() const;
+
   std::optional<ShopModel<Int128>> machine_;
   // Held apart, so that a run that asks for neither allocates one small block.
-  mutable std::once_flag widened_;
+  // A mutex, not std::call_once, whose first call costs a system call.
+  mutable std::mutex forming_;
   mutable std::unique_ptr<const ShopModel<mpz_class>> gmp_;
-  mutable std::once_flag viewed_;
   mutable std::unique_ptr<const ExactProblem> problem_;
 };
 

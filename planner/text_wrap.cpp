@@ -31,9 +31,15 @@ std::string WrappedLine(std::string_view line, std::size_t width) {
   // The first piece starts after the line's own indent, the others after the hanging one.
   const std::size_t first_room = width - std::min(width - 1, indent);
   const std::size_t room = width - std::min(width - 1, hanging.size());
+  // The pieces asked about grow from one start, so the characters are counted as they grow.
+  std::string_view counted;
+  std::size_t characters = 0;
   const std::vector<std::string_view> pieces =
       BrokenAtSpaces(line.substr(indent), [&](std::string_view piece, std::size_t k) {
-        return Characters(piece) <= (k == 0 ? first_room : room);
+        if (piece.data() != counted.data() || piece.size() < counted.size()) counted = {};
+        characters = (counted.empty() ? 0 : characters) + Characters(piece.substr(counted.size()));
+        counted = piece;
+        return characters <= (k == 0 ? first_room : room);
       });
   std::string out(line.substr(0, indent));
   for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -48,15 +54,19 @@ std::vector<std::string_view> BrokenAtSpaces(
     std::string_view line, const std::function<bool(std::string_view, std::size_t)>& fits) {
   std::vector<std::string_view> pieces;
   std::string_view rest = line;
-  // Each piece takes at least one word, so the pieces are no more than the spaces.
-  while (!fits(rest, pieces.size())) {
-    std::size_t cut = NextBreak(rest, 1);  // one long word: it stays whole
-    if (cut == std::string_view::npos) break;
-    for (std::size_t next = NextBreak(rest, cut + 1);
-         next != std::string_view::npos && fits(rest.substr(0, next), pieces.size());
+  // Each piece takes at least one word, so the pieces are no more than the spaces. Each asks
+  // fits of ever longer prefixes of the rest, up to the first that does not fit.
+  for (;;) {
+    const std::size_t k = pieces.size();
+    std::size_t cut = std::string_view::npos;  // the last break whose piece fits
+    std::size_t next = NextBreak(rest, 1);
+    for (; next != std::string_view::npos && fits(rest.substr(0, next), k);
          next = NextBreak(rest, next + 1)) {
       cut = next;
     }
+    if (next == std::string_view::npos && fits(rest, k)) break;
+    if (cut == std::string_view::npos) cut = NextBreak(rest, 1);  // one long word stays whole
+    if (cut == std::string_view::npos) break;
     pieces.push_back(rest.substr(0, cut));
     rest = rest.substr(cut + 1);
   }
