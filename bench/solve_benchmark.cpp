@@ -173,10 +173,11 @@ void BM_BestWholePlan(benchmark::State& state) {
   TextGrid grid(TenProductGrid());
   NoMessages none;
   const certified::SolveRunResult run = certified::SolveRun(grid, none);
-  // The search alone, over the run's model, as the explanation searches.
   planner::WholePlanSearch search;
   for (auto _ : state) {
-    search = planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities);
+    // The model is built in the loop, as the peers build theirs from the programme in theirs.
+    search = planner::BestWholePlan(exact::BuildShopModel<mpz_class>(run.plan.figures),
+                                    run.plan.exact, run.quantities);
     benchmark::DoNotOptimize(search.plan.data());
   }
   state.counters["nodes"] = search.nodes;
@@ -427,7 +428,9 @@ void BM_BestWholePlanTied(benchmark::State& state) {
   const exact::ExactProblem problem = run.plan.Problem();
   planner::WholePlanSearch search;
   for (auto _ : state) {
-    search = planner::BestWholePlan(run.plan.Model(), run.plan.exact, run.quantities);
+    // The model is built in the loop, as the peers build theirs from the programme in theirs.
+    search = planner::BestWholePlan(exact::BuildShopModel<mpz_class>(run.plan.figures),
+                                    run.plan.exact, run.quantities);
     benchmark::DoNotOptimize(search.plan.data());
   }
   state.counters["nodes"] = search.nodes;
