@@ -9,13 +9,13 @@
 #include "certified/shop_names.h"
 #include "certified/solve_run.h"
 #include "cli/cli_options.h"
-#include "cli/exact_step_printer.h"
+#include "steps/exact_step_printer.h"
 #include "cli/file_replacement.h"
 #include "cli/grid_input.h"
 #include "cli/input_reading.h"
 #include "cli/output.h"
 #include "cli/plot_file.h"
-#include "cli/step_printer.h"
+#include "steps/step_printer.h"
 #include "cli/terminal_text.h"
 #include "exact/number_text.h"
 #include "exact/whole_quantities.h"
@@ -190,8 +190,8 @@ int Solve(const CliOptions& options) {
   StandardOutputMessages messages(options.steps);
   DiscardedMessages discarded;
   HeldMessages held;
-  StepPrinter steps(platform::DecimalSeparator());
-  ExactStepPrinter exact_steps(platform::DecimalSeparator());
+  steps::StepPrinter steps(platform::DecimalSeparator());
+  steps::ExactStepPrinter exact_steps(platform::DecimalSeparator());
   certified::ReportOperation* shown = &messages;
   if (options.json) shown = &discarded;
   if (options.steps) shown = &held;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The console front end reaches the planner, the certified solve, the exact stage, the float run
-// and the runtime, not the window or the Qt platform layer.
+// The console front end reaches the steps, the planner, the certified solve, the exact stage, the
+// float run and the runtime, not the window or the Qt platform layer.
 #include "certified/solve_run.h"
 #include "cli/cli_run.h"
 #include "exact/exact_run.h"
 #include "planner/plan_explanation.h"
 #include "runtime/exceptions.h"
+#include "steps/tableau_text.h"
 
 // clang-format off
 #if __has_include("qt/form.h") || \

@@ -9,7 +9,8 @@
 // clang-format off
 #if __has_include("qt/form.h") || \
     __has_include("window/Unit1.h") || \
-    __has_include("cli/cli_run.h")
+    __has_include("cli/cli_run.h") || \
+    __has_include("steps/tableau_text.h")
 #error "a module beside or above the planner is visible to it"
 #endif
 // clang-format on

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "certified/solve_run.h"
-#include "cli/exact_step_printer.h"
-#include "cli/rounding_residues.h"
-#include "cli/step_printer.h"
+#include "steps/exact_step_printer.h"
+#include "steps/rounding_residues.h"
+#include "steps/step_printer.h"
 #include "exact/shop_model.h"
 #include "planner/text_wrap.h"
 #include "runtime/decimal_separator.h"
@@ -31,8 +31,8 @@ using testing_support::RandomGrid;
 std::string StepsOf(solver::CellTextSource& cells, bool in_fractions,
                     int pivot_limit = solver::kPivotLimit) {
   testing_support::RecordedMessages messages;
-  cli::StepPrinter floats(platform::DecimalSeparator());
-  cli::ExactStepPrinter fractions(platform::DecimalSeparator());
+  steps::StepPrinter floats(platform::DecimalSeparator());
+  steps::ExactStepPrinter fractions(platform::DecimalSeparator());
   solver::PivotObserver* observer =
       in_fractions ? static_cast<solver::PivotObserver*>(&fractions) : &floats;
   const certified::SolveRunResult run = certified::SolveRun(cells, messages, pivot_limit, observer);
@@ -63,13 +63,13 @@ TEST(Steps, ARunStoppedAtThePivotBoundIsDecidedByTheExactStage) {
 // Records the float tableau before each pivot and at the end.
 class TableauRecorder final : public solver::PivotObserver {
  public:
-  void Started() override { tableaux = {cli::CurrentTableau()}, pivots.clear(); }
+  void Started() override { tableaux = {steps::CurrentTableau()}, pivots.clear(); }
   void Pivoted(int column, int row) override {
     pivots.emplace_back(column, row);
-    tableaux.push_back(cli::CurrentTableau());
+    tableaux.push_back(steps::CurrentTableau());
   }
   void Finished(solver::FloatRunEnd, const solver::StepChoice&) override {}
-  std::vector<cli::FloatTableau> tableaux;  // before pivot k, then the last
+  std::vector<steps::FloatTableau> tableaux;  // before pivot k, then the last
   std::vector<std::pair<int, int>> pivots;
 };
 
@@ -129,12 +129,12 @@ TEST_P(StepsSweep, ResiduesAreTheEntriesThatAreZeroInFractions) {
     } catch (const platform::Exception&) {
       continue;
     }
-    if (cli::TooLongToMark(run->plan.figures)) continue;
+    if (steps::TooLongToMark(run->plan.figures)) continue;
     const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(run->plan.figures);
     exact::BasisSolution<mpz_class> solution(model);
     testing_support::DenseTableau book(made.exact);
     for (std::size_t k = 0; k < recorder.tableaux.size(); ++k) {
-      const cli::FloatTableau& t = recorder.tableaux[k];
+      const steps::FloatTableau& t = recorder.tableaux[k];
       std::set<std::pair<int, int>> expected;
       for (int r = 0; r <= book.Rows(); ++r)
         for (int c = 0; c <= book.LastColumn(); ++c)
@@ -143,7 +143,7 @@ TEST_P(StepsSweep, ResiduesAreTheEntriesThatAreZeroInFractions) {
       for (int r = 1; r <= book.Rows(); ++r) basis[r] = book.BasisColumn(r);
       ASSERT_TRUE(solution.Solve(basis)) << "grid " << g << ", tableau " << k;
       std::set<std::pair<int, int>> marked;
-      for (const cli::RoundingResidue& residue : cli::RoundingResidues(t, solution))
+      for (const steps::RoundingResidue& residue : steps::RoundingResidues(t, solution))
         marked.emplace(residue.row, residue.column);
       EXPECT_EQ(marked, expected) << "grid " << g << ", tableau " << k;
       ++checked;

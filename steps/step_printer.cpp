@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "cli/step_printer.h"
+#include "steps/step_printer.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "cli/steps_preamble.h"
-#include "cli/tableau_text.h"
+#include "steps/steps_preamble.h"
+#include "steps/tableau_text.h"
 #include "exact/number_text.h"
 #include "exact/shop_model.h"
 #include "planner/text_wrap.h"
 #include "runtime/extended_arithmetic.h"
 #include "solver/planning_state.h"
 
-namespace cli {
+namespace steps {
 
 namespace {
 
@@ -240,4 +240,4 @@ std::string StepPrinter::StopReason() const {
          ") отрицательно: расчёт выводит «2».\n";
 }
 
-}  // namespace cli
+}  // namespace steps

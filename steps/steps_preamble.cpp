@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/steps_preamble.h"
+#include "steps/steps_preamble.h"
 
 #include "certified/shop_names.h"
 #include "exact/number_text.h"
 #include "planner/text_wrap.h"
 
-namespace cli {
+namespace steps {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::string ExactRulesText() {
       kBland);
 }
 
-}  // namespace cli
+}  // namespace steps

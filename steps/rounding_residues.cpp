@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/rounding_residues.h"
+#include "steps/rounding_residues.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-namespace cli {
+namespace steps {
 
 FloatTableau CurrentTableau() {
   FloatTableau copy;
@@ -41,4 +41,4 @@ bool TooLongToMark(const exact::DecimalGrid& figures) {
   return false;
 }
 
-}  // namespace cli
+}  // namespace steps

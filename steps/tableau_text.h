@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace steps {
 
 // A simplex tableau as text for a learner: every entry already written out.
 struct TableauView {
@@ -38,4 +38,4 @@ std::string ColumnName(int column, int products);
 // A variable for the reader: "x2", or a slack with its shop's name, "s1 (резерв: Штамповка)".
 std::string VariableName(int column, int products);
 
-}  // namespace cli
+}  // namespace steps

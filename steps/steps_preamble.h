@@ -5,7 +5,7 @@
 
 #include "exact/exact_problem.h"
 
-namespace cli {
+namespace steps {
 
 // What a learner looks at, before the first tableau: the programme with the tableau's own
 // figures, what its rows and columns are, and why the profit row's right-hand side is the profit
@@ -19,4 +19,4 @@ std::string FloatRulesText();
 // stage's own.
 std::string ExactRulesText();
 
-}  // namespace cli
+}  // namespace steps

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "certified/certified_plan.h"
-#include "cli/rounding_residues.h"
+#include "steps/rounding_residues.h"
 #include "exact/basis_solution.h"
 #include "solver/pivoting_run.h"
 #include "solver/step_choice.h"
 
-namespace cli {
+namespace steps {
 
 // Prints the float run for those who learn the method: what the tableau holds and the run's
 // rules; before each pivot the tableau with the pivot element in brackets and every eligible
@@ -61,4 +61,4 @@ class StepPrinter final : public solver::PivotObserver {
   solver::StepChoice last_;
 };
 
-}  // namespace cli
+}  // namespace steps

@@ -11,7 +11,7 @@
 #include "solver/pivoting_run.h"
 #include "solver/step_choice.h"
 
-namespace cli {
+namespace steps {
 
 // The float run's steps again in exact fractions, for a learner checking homework: its pivots
 // are replayed in rational arithmetic for as long as each is possible exactly (a positive pivot
@@ -41,4 +41,4 @@ class ExactStepPrinter final : public solver::PivotObserver {
   exact::TableauBasis float_basis_;
 };
 
-}  // namespace cli
+}  // namespace steps

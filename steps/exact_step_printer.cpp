@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "cli/exact_step_printer.h"
+#include "steps/exact_step_printer.h"
 
-#include "cli/steps_preamble.h"
-#include "cli/tableau_text.h"
+#include "steps/steps_preamble.h"
+#include "steps/tableau_text.h"
 #include "exact/number_text.h"
 #include "exact/shop_model.h"
 #include "planner/text_wrap.h"
 #include "solver/planning_state.h"
 
-namespace cli {
+namespace steps {
 
 namespace {
 
@@ -147,4 +147,4 @@ void ExactStepPrinter::Write(const certified::CertifiedPlan& plan,
   part(last + OptimumText(quantities, Fraction(profit)));
 }
 
-}  // namespace cli
+}  // namespace steps

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/tableau_text.h"
+#include "steps/tableau_text.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "planner/text_wrap.h"
 #include "solver/tableau_column.h"
 
-namespace cli {
+namespace steps {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string VariableName(int column, int products) {
   return ColumnName(column, products) + " (резерв: " + certified::ShopCaption(c.SlackRow()) + ")";
 }
 
-}  // namespace cli
+}  // namespace steps

@@ -10,7 +10,7 @@
 #include "exact/decimal_grid.h"
 #include "solver/planning_state.h"
 
-namespace cli {
+namespace steps {
 
 // A copy of the float run's tableau, [column][row].
 using FloatTableau = std::array<std::array<double, solver::kMaxRows>, solver::kMaxColumns>;
@@ -32,4 +32,4 @@ std::vector<RoundingResidue> RoundingResidues(const FloatTableau& tableau,
 // every step to stay as cheap as the float run.
 bool TooLongToMark(const exact::DecimalGrid& figures);
 
-}  // namespace cli
+}  // namespace steps
