@@ -9,13 +9,11 @@
 #include "certified/shop_names.h"
 #include "certified/solve_run.h"
 #include "cli/cli_options.h"
-#include "steps/exact_step_printer.h"
 #include "cli/file_replacement.h"
 #include "cli/grid_input.h"
 #include "cli/input_reading.h"
 #include "cli/output.h"
 #include "cli/plot_file.h"
-#include "steps/step_printer.h"
 #include "cli/terminal_text.h"
 #include "exact/number_text.h"
 #include "exact/whole_quantities.h"
@@ -28,6 +26,8 @@
 #include "runtime/exceptions.h"
 #include "solver/cell_reading.h"
 #include "solver/planning_state.h"
+#include "steps/fraction_steps_text.h"
+#include "steps/run_steps_text.h"
 
 namespace cli {
 
@@ -190,22 +190,20 @@ int Solve(const CliOptions& options) {
   StandardOutputMessages messages(options.steps);
   DiscardedMessages discarded;
   HeldMessages held;
-  steps::StepPrinter steps(platform::DecimalSeparator());
-  steps::ExactStepPrinter exact_steps(platform::DecimalSeparator());
+  steps::FloatRunRecord record;
   certified::ReportOperation* shown = &messages;
   if (options.json) shown = &discarded;
   if (options.steps) shown = &held;
-  solver::PivotObserver* observer = nullptr;
-  if (options.steps)
-    observer = options.exact_steps ? static_cast<solver::PivotObserver*>(&exact_steps) : &steps;
+  solver::PivotObserver* observer = options.steps ? &record : nullptr;
   try {
     const certified::SolveRunResult run =
         certified::SolveRun(cells, *shown, solver::kPivotLimit, observer);
     if (options.steps) {
+      steps::StepAccount account(std::move(record), run.plan);
       if (options.exact_steps) {
-        exact_steps.Write(run.plan, WriteStandardOutput);
+        steps::FractionStepsText(account, platform::DecimalSeparator()).Write(WriteStandardOutput);
       } else {
-        steps.Write(run.plan, WriteStandardOutput);
+        steps::RunStepsText(account, platform::DecimalSeparator()).Write(WriteStandardOutput);
       }
       held.Release(messages);
     }

@@ -2,27 +2,18 @@
 #include "steps/rounding_residues.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace steps {
 
-FloatTableau CurrentTableau() {
-  FloatTableau copy;
-  for (int c = 0; c < solver::kMaxColumns; ++c)
-    std::memcpy(copy[c].data(), solver::Tableau[c], sizeof solver::Tableau[c]);
-  return copy;
-}
-
-std::vector<RoundingResidue> RoundingResidues(const FloatTableau& tableau,
-                                              const exact::BasisSolution<mpz_class>& exact) {
-  std::vector<std::vector<exact::Fraction<mpz_class>>> columns;
-  for (int c = 0; c <= exact.LastColumn(); ++c) columns.push_back(exact.FullColumn(c));
+std::vector<RoundingResidue> RoundingResidues(
+    const FloatTableau& tableau, const std::vector<std::vector<exact::Fraction<mpz_class>>>& exact) {
   std::vector<RoundingResidue> residues;
-  for (int r = 0; r <= exact.Rows(); ++r)
-    for (int c = 0; c <= exact.LastColumn(); ++c)
-      if (tableau[c][r] != 0.0 && columns[c][r].Sign() == 0)
-        residues.push_back({r, c, tableau[c][r]});
+  const std::size_t rows = exact.empty() ? 0 : exact[0].size();
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t c = 0; c < exact.size(); ++c)
+      if (tableau[c][r] != 0.0 && exact[c][r].Sign() == 0)
+        residues.push_back({static_cast<int>(r), static_cast<int>(c), tableau[c][r]});
   return residues;
 }
 

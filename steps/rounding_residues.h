@@ -3,18 +3,13 @@
 
 #include <gmpxx.h>
 
-#include <array>
 #include <vector>
 
-#include "exact/basis_solution.h"
 #include "exact/decimal_grid.h"
-#include "solver/planning_state.h"
+#include "exact/fraction.h"
+#include "steps/float_run_record.h"
 
 namespace steps {
-
-// A copy of the float run's tableau, [column][row].
-using FloatTableau = std::array<std::array<double, solver::kMaxRows>, solver::kMaxColumns>;
-FloatTableau CurrentTableau();
 
 // An entry of the float tableau that is 0 in exact arithmetic in the same basis: what is left of
 // a subtraction of numbers equal in fractions but not as doubles.
@@ -24,9 +19,10 @@ struct RoundingResidue {
   double value = 0.0;
 };
 
-// The residues of the float tableau, row by row, against the exact tableau of its basis.
-std::vector<RoundingResidue> RoundingResidues(const FloatTableau& tableau,
-                                              const exact::BasisSolution<mpz_class>& exact);
+// The residues of the float tableau, row by row, against the exact tableau of its basis,
+// [column][row].
+std::vector<RoundingResidue> RoundingResidues(
+    const FloatTableau& tableau, const std::vector<std::vector<exact::Fraction<mpz_class>>>& exact);
 
 // True when a figure written out in full has more than 40 digits, too long for the exact view of
 // every step to stay as cheap as the float run.

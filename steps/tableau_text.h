@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "steps/rounding_residues.h"
+
 namespace steps {
 
 // A simplex tableau as text for a learner: every entry already written out.
@@ -15,6 +17,8 @@ struct TableauView {
   int pivot_column = -1;
   int pivot_row = -1;
   std::vector<std::string> ratios;  // [row]; empty where the row is not eligible
+  // The run's entries that are 0 in fractions, shown as "≈0"; none in a tableau of fractions.
+  std::vector<RoundingResidue> residues;
 };
 
 // A view with its columns named and each row named for its basic column (basis[r], r >= 1), and

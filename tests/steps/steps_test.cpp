@@ -12,9 +12,9 @@
 #include <string>
 
 #include "certified/solve_run.h"
-#include "steps/exact_step_printer.h"
-#include "steps/rounding_residues.h"
-#include "steps/step_printer.h"
+#include "steps/fraction_steps_text.h"
+#include "steps/run_steps_text.h"
+#include "steps/step_account.h"
 #include "exact/shop_model.h"
 #include "planner/text_wrap.h"
 #include "runtime/decimal_separator.h"
@@ -31,17 +31,15 @@ using testing_support::RandomGrid;
 std::string StepsOf(solver::CellTextSource& cells, bool in_fractions,
                     int pivot_limit = solver::kPivotLimit) {
   testing_support::RecordedMessages messages;
-  steps::StepPrinter floats(platform::DecimalSeparator());
-  steps::ExactStepPrinter fractions(platform::DecimalSeparator());
-  solver::PivotObserver* observer =
-      in_fractions ? static_cast<solver::PivotObserver*>(&fractions) : &floats;
-  const certified::SolveRunResult run = certified::SolveRun(cells, messages, pivot_limit, observer);
+  steps::FloatRunRecord record;
+  const certified::SolveRunResult run = certified::SolveRun(cells, messages, pivot_limit, &record);
+  steps::StepAccount account(std::move(record), run.plan);
   std::string text;
   const auto out = [&text](std::string_view part) { text += part; };
   if (in_fractions) {
-    fractions.Write(run.plan, out);
+    steps::FractionStepsText(account, platform::DecimalSeparator()).Write(out);
   } else {
-    floats.Write(run.plan, out);
+    steps::RunStepsText(account, platform::DecimalSeparator()).Write(out);
   }
   return text;
 }
@@ -59,19 +57,6 @@ TEST(Steps, ARunStoppedAtThePivotBoundIsDecidedByTheExactStage) {
   EXPECT_EQ(StepsOf(grid, false, 1),
             ReadFile(std::filesystem::path(PRODPLAN_GOLDEN_DIR) / "steps-pivot-bound.txt"));
 }
-
-// Records the float tableau before each pivot and at the end.
-class TableauRecorder final : public solver::PivotObserver {
- public:
-  void Started() override { tableaux = {steps::CurrentTableau()}, pivots.clear(); }
-  void Pivoted(int column, int row) override {
-    pivots.emplace_back(column, row);
-    tableaux.push_back(steps::CurrentTableau());
-  }
-  void Finished(solver::FloatRunEnd, const solver::StepChoice&) override {}
-  std::vector<steps::FloatTableau> tableaux;  // before pivot k, then the last
-  std::vector<std::pair<int, int>> pivots;
-};
 
 using Family = RandomGrid (*)(std::mt19937_64&, int);
 
@@ -110,47 +95,56 @@ TEST_P(StepsSweep, LinesFitAndBothKindsDescribeTheSameProgramme) {
   EXPECT_GT(solved, grids / 2);
 }
 
-// The residues marked are exactly the entries that elimination by the book, in fractions, finds
-// 0 in the same basis while the float run holds something else; a tiny value that is not 0
-// exactly (figures equal as doubles) is never marked.
-TEST_P(StepsSweep, ResiduesAreTheEntriesThatAreZeroInFractions) {
+// The account's exact view of every tableau of the run is the tableau that elimination by the
+// book, in fractions, reaches with the same pivots, and the residues it marks are exactly the
+// entries that are 0 there while the float run holds something else; a tiny value that is not 0
+// exactly (figures equal as doubles) is never marked. Its steps in fractions are the book's too,
+// for as long as they replay the run's.
+TEST_P(StepsSweep, TheAccountsFractionsAreTheBooksTableaux) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(7);
   const int grids = testing_support::SweepSize(60, 600);
   int checked = 0;
   for (int g = 0; g < grids; ++g) {
     const RandomGrid made = GetParam().make(random, 1 + g % 10);
-    TableauRecorder recorder;
+    steps::FloatRunRecord record;
     testing_support::RecordedMessages messages;
     std::optional<certified::SolveRunResult> run;
     try {
       testing_support::TextGrid texts = testing_support::TextsOf(made);
-      run = certified::SolveRun(texts, messages, solver::kPivotLimit, &recorder);
+      run = certified::SolveRun(texts, messages, solver::kPivotLimit, &record);
     } catch (const platform::Exception&) {
       continue;
     }
     if (steps::TooLongToMark(run->plan.figures)) continue;
-    const exact::ShopModel<mpz_class> model = exact::BuildShopModel<mpz_class>(run->plan.figures);
-    exact::BasisSolution<mpz_class> solution(model);
+    steps::StepAccount account(std::move(record), run->plan);
+    const steps::FractionAccount& fractions = account.Fractions();
     testing_support::DenseTableau book(made.exact);
-    for (std::size_t k = 0; k < recorder.tableaux.size(); ++k) {
-      const steps::FloatTableau& t = recorder.tableaux[k];
+    for (std::size_t k = 0; k <= account.Steps(); ++k) {
+      const steps::FloatTableau& t = account.Snapshot(k).tableau;
+      const steps::ExactView& view = account.ExactOf(k);
+      ASSERT_FALSE(view.singular) << "grid " << g << ", tableau " << k;
       std::set<std::pair<int, int>> expected;
-      for (int r = 0; r <= book.Rows(); ++r)
-        for (int c = 0; c <= book.LastColumn(); ++c)
+      for (int r = 0; r <= book.Rows(); ++r) {
+        ASSERT_EQ(account.Snapshot(k).basis[r], r == 0 ? 0 : book.BasisColumn(r));
+        for (int c = 0; c <= book.LastColumn(); ++c) {
+          ASSERT_EQ(view.entries[c][r].ToMpq(), book.At(c, r))
+              << "grid " << g << ", tableau " << k << ", row " << r << ", column " << c;
+          if (k < fractions.replayed) {
+            ASSERT_EQ(fractions.steps[k].entries[c][r].ToMpq(), book.At(c, r));
+          }
           if (t[c][r] != 0.0 && sgn(book.At(c, r)) == 0) expected.emplace(r, c);
-      exact::TableauBasis basis(book.Rows() + 1, 0);
-      for (int r = 1; r <= book.Rows(); ++r) basis[r] = book.BasisColumn(r);
-      ASSERT_TRUE(solution.Solve(basis)) << "grid " << g << ", tableau " << k;
+        }
+      }
       std::set<std::pair<int, int>> marked;
-      for (const steps::RoundingResidue& residue : steps::RoundingResidues(t, solution))
+      for (const steps::RoundingResidue& residue : view.residues)
         marked.emplace(residue.row, residue.column);
       EXPECT_EQ(marked, expected) << "grid " << g << ", tableau " << k;
       ++checked;
-      if (k == recorder.pivots.size()) break;
-      const auto [column, row] = recorder.pivots[k];
-      if (sgn(book.At(column, row)) == 0) break;  // singular in fractions from here on
-      book.Pivot(column, row);
+      if (k == account.Steps()) break;
+      const steps::FloatStep& step = account.Run().Steps()[k];
+      if (sgn(book.At(step.column, step.row)) == 0) break;  // singular in fractions from here on
+      book.Pivot(step.column, step.row);
     }
   }
   EXPECT_GT(checked, grids);
