@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
+#include "certified/failure_explanation.h"
 #include "certified/shop_names.h"
 #include "certified/solve_run.h"
 #include "cli/cli_options.h"
@@ -15,8 +15,6 @@
 #include "cli/output.h"
 #include "cli/plot_file.h"
 #include "cli/terminal_text.h"
-#include "exact/number_text.h"
-#include "exact/whole_quantities.h"
 #include "planner/explanation_text.h"
 #include "planner/lp_format.h"
 #include "planner/plan_explanation.h"
@@ -109,18 +107,6 @@ std::string FailureText(const platform::Exception& failure) {
                                     : failure.Message());
 }
 
-// Before the platform's "Invalid floating point operation": whose whole part it was, in Russian.
-std::string WideWholePartText(const exact::WideWholePart& wide) {
-  const std::string limit = exact::GroupedText(std::numeric_limits<std::int64_t>::max());
-  if (wide.basic.IsProduct()) {
-    return "изделие " + std::to_string(wide.basic.index + 1) + ": целое количество больше " +
-           limit + exact::kNoBreakSpace + "шт. и не умещается в 64 бита";
-  }
-  const int grid_row = wide.basic.SlackRow() + 1;
-  return "строка " + std::to_string(grid_row) + " (" + certified::GridRowCaption(grid_row) +
-         "): резерв мощности больше " + limit + exact::kNoBreakSpace + "% и не умещается в 64 бита";
-}
-
 // Where the picture or the LP file would be written over the input, or over each other: says
 // so and returns true.
 bool FilesClash(const CliOptions& options) {
@@ -210,13 +196,13 @@ int Solve(const CliOptions& options) {
     if (!WriteExtras(options, run)) return kExitFailure;
   } catch (const platform::Exception& e) {
     held.Release(messages);
-    if (const auto* wide = dynamic_cast<const exact::WideWholePart*>(&e)) {
-      WriteStandardError(kProgram + WideWholePartText(*wide) + "\n");
-    }
     const solver::CellPosition cell = solver::FailedCell(e);
     const std::string place =
         cell.product == 0 ? "" : certified::CellPlace(cell.product, cell.grid_row) + ": ";
     WriteStandardError(kProgram + place + FailureText(e) + "\n");
+    // What the failure means goes after the platform's message and its place, as in the window.
+    const std::string explanation = certified::FailureExplanation(e);
+    if (!explanation.empty()) WriteStandardError(kProgram + explanation + "\n");
     return kExitFailure;
   }
   return kExitReport;

@@ -23,10 +23,10 @@ TableauView ViewOf(int products, const exact::TableauBasis& basis, const ExactEn
     for (const std::vector<Fraction>& column : entries) line.push_back(Text(column[r]));
     view.cells.push_back(line);
     const bool eligible = pivot_column >= 0 && r > 0 && entries[pivot_column][r].Sign() > 0;
-    view.ratios.push_back(
-        eligible ? Text(Fraction::Of(entries[0][r].num * entries[pivot_column][r].den,
-                                     entries[0][r].den * entries[pivot_column][r].num))
-                 : "");
+    view.ratios.push_back(eligible
+                              ? Text(Fraction::Of(entries[0][r].num * entries[pivot_column][r].den,
+                                                  entries[0][r].den * entries[pivot_column][r].num))
+                              : "");
   }
   return view;
 }
@@ -52,7 +52,8 @@ std::string StartText(exact::ExactStart start) {
 TableauView FractionStepsText::Tableau(std::size_t k) {
   const FractionAccount& fractions = account_.Fractions();
   const int n = account_.Products();
-  if (k >= fractions.steps.size()) return ViewOf(n, fractions.last_basis, fractions.last_entries, -1, -1);
+  if (k >= fractions.steps.size())
+    return ViewOf(n, fractions.last_basis, fractions.last_entries, -1, -1);
   const FractionStep& step = fractions.steps[k];
   return ViewOf(n, step.basis, step.entries, step.column, step.row);
 }
@@ -67,15 +68,14 @@ std::string FractionStepsText::Handover() {
   if (fractions.impossible) {
     const ImpossibleStep& stop = *fractions.impossible;
     const std::string name = ColumnName(stop.column, account_.Products());
-    text = planner::Wrapped(
-               "Шаг " + std::to_string(stop.number) + " расчёта (входит " + name + ", строка " +
-               std::to_string(stop.row) + ") в точных дробях невозможен: " +
-               (stop.element.Sign() <= 0
-                    ? "ведущий элемент равен " + Text(stop.element)
-                    : "элемент строки прибыли в столбце " + name + " равен " +
-                          Text(stop.profit_entry)) +
-               ". Этот шаг опирался на остаток округления.\n") +
-           "\n";
+    text =
+        planner::Wrapped("Шаг " + std::to_string(stop.number) + " расчёта (входит " + name +
+                         ", строка " + std::to_string(stop.row) + ") в точных дробях невозможен: " +
+                         (stop.element.Sign() <= 0 ? "ведущий элемент равен " + Text(stop.element)
+                                                   : "элемент строки прибыли в столбце " + name +
+                                                         " равен " + Text(stop.profit_entry)) +
+                         ". Этот шаг опирался на остаток округления.\n") +
+        "\n";
   }
   return text + planner::Wrapped(StartText(account_.Plan().exact.start));
 }
@@ -85,18 +85,19 @@ std::string FractionStepsText::Step(std::size_t k) {
   const FractionStep& step = fractions.steps[k];
   const std::string title = step.exact_stage ? "Шаг точного этапа " + std::to_string(step.number)
                                              : "Шаг " + std::to_string(step.number);
-  std::string text =
-      planner::Wrapped(PivotHeading(title, step.column, step.basis[step.row], step.row,
-                                    Text(step.entries[step.column][step.row]),
-                                    account_.Products()) +
-                       "\n" + TableauText(Tableau(k)));
+  const std::string element = Text(step.entries[step.column][step.row]);
+  const int n = account_.Products();
+  std::string text = planner::Wrapped(
+      PivotHeading(title, step.column, step.basis[step.row], step.row, element, n) + "\n" +
+      RowOperationText(step.row, element, step.column, n) + TableauText(Tableau(k)));
   return k == fractions.replayed ? Handover() + "\n" + text : text;
 }
 
 std::string FractionStepsText::Ending() {
   const FractionAccount& fractions = account_.Fractions();
   const exact::ExactOutcome& outcome = account_.Plan().exact;
-  std::string last = "Итоговая таблица в точных дробях\n" + TableauText(Tableau(fractions.steps.size()));
+  std::string last =
+      "Итоговая таблица в точных дробях\n" + TableauText(Tableau(fractions.steps.size()));
   if (outcome.unbounded()) {
     last += "В столбце " + ColumnName(*outcome.unbounded_column, account_.Products()) +
             " нет положительных элементов: план может расти без ограничения.\n";
@@ -113,6 +114,11 @@ void FractionStepsText::Write(const std::function<void(std::string_view)>& out) 
   out(Opening());
   for (std::size_t k = 0; k < Steps(); ++k) out("\n" + Step(k));
   out("\n" + Ending());
+  out("\n" + Note());
+}
+
+std::string FractionStepsText::Note() const {
+  return ExactArithmeticText();
 }
 
 }  // namespace steps

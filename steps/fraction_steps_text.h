@@ -26,6 +26,8 @@ class FractionStepsText {
   std::string Opening() const;
   std::string Step(std::size_t k);
   std::string Ending();
+  // How the program computes, after the last tableau.
+  std::string Note() const;
   std::size_t Steps() { return account_.Fractions().steps.size(); }
   // The tableau before step k (the last one for k = Steps()).
   TableauView Tableau(std::size_t k);

@@ -87,11 +87,13 @@ std::string RunStepsText::Opening() const {
 
 std::string RunStepsText::Step(std::size_t k) {
   const FloatStep& step = account_.Run().Steps()[k];
-  return planner::Wrapped(PivotHeading("Шаг " + std::to_string(k + 1), step.column,
-                                       step.before.basis[step.row], step.row,
-                                       Number(step.before.tableau[step.column][step.row]),
-                                       account_.Products()) +
-                          (step.bland ? ", по правилу Бленда" : "") + "\n") +
+  return planner::Wrapped(
+             PivotHeading("Шаг " + std::to_string(k + 1), step.column, step.before.basis[step.row],
+                          step.row, Number(step.before.tableau[step.column][step.row]),
+                          account_.Products()) +
+             (step.bland ? ", по правилу Бленда" : "") + "\n" +
+             RowOperationText(step.row, Number(step.before.tableau[step.column][step.row]),
+                              step.column, account_.Products())) +
          TableauPart(k);
 }
 
@@ -103,6 +105,11 @@ void RunStepsText::Write(const std::function<void(std::string_view)>& out) {
   out(Opening());
   for (std::size_t k = 0; k < account_.Steps(); ++k) out("\n" + Step(k));
   out("\n" + Ending());
+  out("\n" + Note());
+}
+
+std::string RunStepsText::Note() const {
+  return FloatArithmeticText();
 }
 
 // Why the run stopped, and where the exact stage decided otherwise, what it found.

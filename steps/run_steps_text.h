@@ -20,11 +20,13 @@ class RunStepsText {
  public:
   RunStepsText(StepAccount& account, char separator) : account_(account), separator_(separator) {}
 
-  // Each part as a page of its own: the programme and the rules, step k (0 up), the last tableau
-  // with why the run stopped.
+  // Each part as a page of its own: the programme and the rules, step k (0 up) with the row
+  // operation that follows it, the last tableau with why the run stopped.
   std::string Opening() const;
   std::string Step(std::size_t k);
   std::string Ending();
+  // How the program computes, after the last tableau.
+  std::string Note() const;
   // The tableau before step k (the last one for k = Steps()), with the run's numbers and the
   // residues as "≈0".
   TableauView Tableau(std::size_t k);

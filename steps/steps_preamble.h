@@ -12,11 +12,19 @@ namespace steps {
 // with its sign turned. Both kinds of steps open with it. Wrapped to the line width.
 std::string ProgrammeText(const exact::ExactProblem& problem, char separator);
 
-// The rules the float run follows, with its ratio test as it works in extended arithmetic.
+// The method's rules, in its own words.
 std::string FloatRulesText();
 
-// The rules of the exact steps: the float run's pivots replayed in fractions, then the exact
-// stage's own.
+// The steps in fractions: what they are, and the method's rules.
 std::string ExactRulesText();
+
+// What a pivot does to the rows: "Строку 4 делим на 16,6667; из остальных строк вычитаем её,
+// умноженную на их элемент в столбце x2.", the element as the steps write it.
+std::string RowOperationText(int row, const std::string& element, int column, int products);
+
+// The closing note on how the program computes: the run's doubles, its ratio test and the
+// exact stage; and the same for the steps in fractions.
+std::string FloatArithmeticText();
+std::string ExactArithmeticText();
 
 }  // namespace steps

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "certified/failure_explanation.h"
 #include "certified/shop_names.h"
 #include "certified/solve_run.h"
 #include "qt/application.h"
@@ -180,9 +181,15 @@ void TForm1::ButDalClick(TObject*) {
     certified::SolveRun(cells, box);
   } catch (const platform::Exception& failure) {
     // A figure's failure: the error box says which cell, and the cell has the focus after it.
+    // What a failure means in Russian follows, as the console prints it.
     const solver::CellPosition cell = solver::FailedCell(failure);
-    if (cell.product == 0) throw;
-    ShowErrorMessage(TApplication::ExceptionText(failure) + "\n" + CellLine(cell));
+    const std::string explanation = certified::FailureExplanation(failure);
+    if (cell.product == 0 && explanation.empty()) throw;
+    std::string text = TApplication::ExceptionText(failure);
+    if (cell.product != 0) text += "\n" + CellLine(cell);
+    if (!explanation.empty()) text += "\n" + explanation;
+    ShowErrorMessage(text);
+    if (cell.product == 0) return;
     TEdit* edit = CellEdits[cell.product][cell.grid_row];
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

@@ -59,7 +59,7 @@ struct WideCase {
   const char* name;
   std::string input;
   std::string out;
-  std::string reason;  // the line before the platform's message
+  std::string reason;  // the line after the platform's message
 };
 
 void PrintTo(const WideCase& c, std::ostream* os) {
@@ -68,12 +68,12 @@ void PrintTo(const WideCase& c, std::ostream* os) {
 
 class CliWideWholePart : public testing::TestWithParam<WideCase> {};
 
-TEST_P(CliWideWholePart, SaysWhoseWholePartLeavesSixtyFourBitsBeforeThePlatformsMessage) {
+TEST_P(CliWideWholePart, SaysWhoseWholePartLeavesSixtyFourBitsAfterThePlatformsMessage) {
   const CliResult r = RunCli({}, GetParam().input);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, GetParam().out);
-  EXPECT_EQ(r.err, "prodplan-cli: " + GetParam().reason +
-                       "\nprodplan-cli: Invalid floating point operation.\n");
+  EXPECT_EQ(r.err, "prodplan-cli: Invalid floating point operation.\nprodplan-cli: " +
+                       GetParam().reason + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -362,6 +362,20 @@ class WindowTest : public QObject {
     QCOMPARE(watcher.boxes[5].text, QString("Изделий №1 : 0 шт.\nИзделий №2 : 50 шт.\n"));
   }
 
+  // A whole part beyond 64 bits belongs to no cell: the platform's message, then what it means,
+  // as the console says it.
+  void aWholePartBeyondSixtyFourBitsIsExplainedAfterTheMessage() {
+    EnterGrid(1, {"1", "1e20", "0", "0"});
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text,
+             QString("Invalid floating point operation.\nизделие 1: целое количество больше "
+                     "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807\u00A0шт. и не "
+                     "умещается в 64 бита"));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+  }
+
   void reportBoxExplainsThePlanInItsDetails() {
     EnterCount(2);
     FillGrid(kReadmeGrid);
