@@ -23,8 +23,14 @@ shadow_price_down lines, are counted apart as "shadow rates". With --beyond-int6
 where the newer build's search stopped at quantities beyond 2^63 - 1 and the older one's at its
 work limit is counted apart as "search beyond 64 bits".
 
+With --steps-wording, a --steps or --steps=exact output that is the same once each side's rules
+paragraph, closing note "Как считает программа" and row operations ("Строку 4 делим на …") are
+left out is counted apart as "steps wording"; and a failure whose standard error holds the same
+lines in another order is counted apart as "error order".
+
 Usage: scripts/measure/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J]
        [--all-modes-every N] [--search-changed] [--shadow-rates] [--beyond-int64]
+       [--steps-wording]
 """
 import argparse
 import collections
@@ -180,6 +186,30 @@ def beyond_int64(a, b):
     return stopped(a) and (b'"beyond_int64"' in b[1] or "не рассматривались".encode() in b[1])
 
 
+STEPS_WORDING = ("Правила расчёта", "Правила в точных дробях", "Правила симплекс-метода",
+                 "Те же шаги в дробях", "Как считает программа")
+
+
+def without_steps_wording(side):
+    """A --steps output without its rules, its closing note and its row operations."""
+    text = side[1].decode()
+    kept = [part for part in text.split("\n\n") if not part.startswith(STEPS_WORDING)]
+    lines = []
+    in_operation = False  # a row operation may wrap onto a second line
+    for line in "\n\n".join(kept).split("\n"):
+        if line.startswith("Строку ") and " делим на " in line:
+            in_operation = True
+        if not in_operation:
+            lines.append(line)
+        elif line.endswith("."):
+            in_operation = False
+    return (side[0], "\n".join(lines), side[2])
+
+
+def same_but_error_order(a, b):
+    return (a[0], a[1], a[3]) == (b[0], b[1], b[3]) and sorted(a[2].split(b"\n")) == sorted(b[2].split(b"\n"))
+
+
 def nodes(side):
     """The search's count of nodes in a --format=json output, or '-'."""
     try:
@@ -189,7 +219,7 @@ def nodes(side):
 
 
 def compare(job):
-    index, kind, text, old, new, folder, search_changed, all_modes_every, rates, beyond = job
+    index, kind, text, old, new, folder, search_changed, all_modes_every, rates, beyond, wording = job
     grid_file = os.path.join(folder, "grid-%d.tsv" % index)
     with open(grid_file, "w") as f:
         f.write(text)
@@ -211,6 +241,11 @@ def compare(job):
             outcome.append((name, "search beyond 64 bits"))
         elif rates and a != b and without_rates(name, a) == without_rates(name, b):
             outcome.append((name, "shadow rates"))
+        elif wording and a != b and name.startswith("--steps") and \
+                without_steps_wording(a) == without_steps_wording(b):
+            outcome.append((name, "steps wording"))
+        elif wording and a != b and same_but_error_order(a, b):
+            outcome.append((name, "error order"))
         elif verdict is not None:
             outcome.append((name, verdict, nodes(a), nodes(b)))
         elif a != b:
@@ -235,6 +270,7 @@ def main():
     parser.add_argument("--all-modes-every", type=int, default=4)
     parser.add_argument("--shadow-rates", action="store_true")
     parser.add_argument("--beyond-int64", action="store_true")
+    parser.add_argument("--steps-wording", action="store_true")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     makers = [("realistic", realistic), ("messy", messy), ("constructed", constructed)]
@@ -247,7 +283,7 @@ def main():
                 kind, make = makers[index % 3]
                 products = make(rng, rng.randint(1, 10))[:10] or realistic(rng, 1)
                 yield (index, kind, grid_text(products), args.old, args.new, folder, args.search_changed,
-                       args.all_modes_every, args.shadow_rates, args.beyond_int64)
+                       args.all_modes_every, args.shadow_rates, args.beyond_int64, args.steps_wording)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             for index, kind, text, outcome in pool.map(compare, jobs(), chunksize=16):
                 counts[kind, "grids"] += 1
