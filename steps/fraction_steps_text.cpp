@@ -93,20 +93,23 @@ std::string FractionStepsText::Step(std::size_t k) {
   return k == fractions.replayed ? Handover() + "\n" + text : text;
 }
 
-std::string FractionStepsText::Ending() {
+std::string FractionStepsText::Conclusion() {
   const FractionAccount& fractions = account_.Fractions();
   const exact::ExactOutcome& outcome = account_.Plan().exact;
-  std::string last =
-      "Итоговая таблица в точных дробях\n" + TableauText(Tableau(fractions.steps.size()));
   if (outcome.unbounded()) {
-    last += "В столбце " + ColumnName(*outcome.unbounded_column, account_.Products()) +
-            " нет положительных элементов: план может расти без ограничения.\n";
-  } else {
-    std::vector<std::string> quantities;
-    for (const Fraction& quantity : fractions.quantities) quantities.push_back(Text(quantity));
-    last += OptimumText(quantities, Text(fractions.profit));
+    return "В столбце " + ColumnName(*outcome.unbounded_column, account_.Products()) +
+           " нет положительных элементов: план может расти без ограничения.\n";
   }
-  last = planner::Wrapped(last);
+  std::vector<std::string> quantities;
+  for (const Fraction& quantity : fractions.quantities) quantities.push_back(Text(quantity));
+  return OptimumText(quantities, Text(fractions.profit));
+}
+
+std::string FractionStepsText::Ending() {
+  const FractionAccount& fractions = account_.Fractions();
+  const std::string last =
+      planner::Wrapped("Итоговая таблица в точных дробях\n" +
+                       TableauText(Tableau(fractions.steps.size())) + Conclusion());
   return fractions.replayed == fractions.steps.size() ? Handover() + "\n" + last : last;
 }
 

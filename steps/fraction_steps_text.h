@@ -28,6 +28,11 @@ class FractionStepsText {
   std::string Ending();
   // How the program computes, after the last tableau.
   std::string Note() const;
+  // Below the last tableau: the plan, or the column that lets it grow without bound.
+  std::string Conclusion();
+  // Where the replay stopped and where the exact stage starts, ahead of its first step, or of
+  // the last tableau where the exact stage made no step.
+  std::string Handover();
   std::size_t Steps() { return account_.Fractions().steps.size(); }
   // The tableau before step k (the last one for k = Steps()).
   TableauView Tableau(std::size_t k);
@@ -35,9 +40,6 @@ class FractionStepsText {
   void Write(const std::function<void(std::string_view)>& out);
 
  private:
-  // Where the replay stopped and where the exact stage starts, ahead of its first step.
-  std::string Handover();
-
   StepAccount& account_;
   char separator_;
 };

@@ -13,16 +13,15 @@ namespace steps {
 
 namespace {
 
-// The ratio test's quotient as the run stores it.
-double Quotient(double rhs, double entry) {
-  return platform::StoreDouble(solver::RatioQuotient(rhs, entry));
-}
-
 std::string RowName(const exact::TableauBasis& basis, int row, int products) {
   return row == 0 ? "прибыль" : ColumnName(basis[row], products) + " (" + std::to_string(row) + ")";
 }
 
 }  // namespace
+
+double RunStepsText::Ratio(double rhs, double entry) {
+  return platform::StoreDouble(solver::RatioQuotient(rhs, entry));
+}
 
 std::string RunStepsText::Number(double value) const {
   return exact::DoubleText(value == 0.0 ? 0.0 : value, std::chars_format::general, 6, separator_);
@@ -41,7 +40,7 @@ TableauView RunStepsText::Tableau(std::size_t k) {
     for (int c = 0; c <= 2 * n + 2; ++c) line.push_back(Number(t[c][r]));
     view.cells.push_back(line);
     const bool eligible = pivot_column >= 0 && r > 0 && t[pivot_column][r] > 0.0;
-    view.ratios.push_back(eligible ? Number(Quotient(t[0][r], t[pivot_column][r])) : "");
+    view.ratios.push_back(eligible ? Number(Ratio(t[0][r], t[pivot_column][r])) : "");
   }
   view.residues = account_.ExactOf(k).residues;
   for (const RoundingResidue& residue : view.residues)

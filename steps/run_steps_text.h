@@ -27,9 +27,13 @@ class RunStepsText {
   std::string Ending();
   // How the program computes, after the last tableau.
   std::string Note() const;
+  // Why the run stopped, and where the exact stage decided otherwise, what it found.
+  std::string Conclusion() const;
   // The tableau before step k (the last one for k = Steps()), with the run's numbers and the
   // residues as "≈0".
   TableauView Tableau(std::size_t k);
+  // The ratio test's quotient as the run stores it.
+  static double Ratio(double rhs, double entry);
   // The run's number as the steps write it: six significant digits, 0 without its sign.
   std::string Number(double value) const;
 
@@ -38,7 +42,6 @@ class RunStepsText {
 
  private:
   std::string TableauPart(std::size_t k);
-  std::string Conclusion() const;
   std::string StopReason() const;
 
   StepAccount& account_;

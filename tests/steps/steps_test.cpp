@@ -12,13 +12,14 @@
 #include <string>
 
 #include "certified/solve_run.h"
-#include "steps/fraction_steps_text.h"
-#include "steps/run_steps_text.h"
-#include "steps/step_account.h"
 #include "exact/shop_model.h"
 #include "planner/text_wrap.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
+#include "steps/fraction_steps_text.h"
+#include "steps/run_steps_text.h"
+#include "steps/step_account.h"
+#include "steps/step_pages.h"
 #include "support/dense_tableau.h"
 #include "support/random_grid.h"
 #include "support/test_size.h"
@@ -44,6 +45,21 @@ std::string StepsOf(solver::CellTextSource& cells, bool in_fractions,
   return text;
 }
 
+// A grid solved with its run recorded, and its account.
+struct Recorded {
+  certified::SolveRunResult run;
+  steps::StepAccount account;
+};
+
+std::unique_ptr<Recorded> Record(solver::CellTextSource& cells) {
+  testing_support::RecordedMessages messages;
+  steps::FloatRunRecord record;
+  certified::SolveRunResult run =
+      certified::SolveRun(cells, messages, solver::kPivotLimit, &record);
+  steps::StepAccount account(std::move(record), run.plan);
+  return std::make_unique<Recorded>(Recorded{std::move(run), std::move(account)});
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -57,6 +73,62 @@ TEST(Steps, ARunStoppedAtThePivotBoundIsDecidedByTheExactStage) {
   EXPECT_EQ(StepsOf(grid, false, 1),
             ReadFile(std::filesystem::path(PRODPLAN_GOLDEN_DIR) / "steps-pivot-bound.txt"));
 }
+
+struct SentenceCase {
+  const char* name;
+  testing_support::TextGrid grid;
+  steps::StepNumbers numbers;
+  std::size_t page;
+  std::string title;
+  std::string sentence;
+};
+
+void PrintTo(const SentenceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StepSentences : public testing::TestWithParam<SentenceCase> {};
+
+TEST_P(StepSentences, SayWhyTheVariablesEnterAndLeave) {
+  platform::SetDecimalSeparator(',');
+  SentenceCase c = GetParam();
+  const std::unique_ptr<Recorded> recorded = Record(c.grid);
+  steps::StepPages pages(recorded->account, ',');
+  const steps::StepPage page = pages.Page(c.numbers, c.page);
+  EXPECT_EQ(page.title, c.title);
+  EXPECT_EQ(page.sentence, c.sentence);
+}
+
+const testing_support::TextGrid kTwoProducts{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StepSentences,
+    testing::Values(
+        SentenceCase{"FirstStep", kTwoProducts, steps::StepNumbers::kRun, 1, "Шаг 1 из 2",
+                     "Входит x2: у него наибольший положительный элемент строки прибыли (5). "
+                     "Выходит s2 (резерв: Отделка): наименьшее отношение 100 / 5 = 20. Строку 2 "
+                     "делим на 5; из остальных строк вычитаем её, умноженную на их элемент в "
+                     "столбце x2."},
+        SentenceCase{"SecondStepInFractions", kTwoProducts, steps::StepNumbers::kFractions, 2,
+                     "Шаг 2 из 2",
+                     "Входит x1: у него наибольший положительный элемент строки прибыли (1). "
+                     "Выходит s1 (резерв: Штамповка): наименьшее отношение 60 / 16/5 = 75/4. "
+                     "Строку 1 делим на 16/5; из остальных строк вычитаем её, умноженную на их "
+                     "элемент в столбце x1."},
+        SentenceCase{"Ending", kTwoProducts, steps::StepNumbers::kRun, 3, "Итог",
+                     "Оптимум достигнут: в строке прибыли нет положительных элементов.\nДробный "
+                     "план: x1 = 18,75, x2 = 12,5; прибыль 118,75.\n"},
+        // Two rows tie at 100 / 50 = 2 and the lower-numbered one leaves.
+        SentenceCase{"TiedRatios",
+                     {{"1", "50", "50", "0"}},
+                     steps::StepNumbers::kRun,
+                     1,
+                     "Шаг 1 из 1",
+                     "Входит x1: у него наибольший положительный элемент строки прибыли (1). "
+                     "Выходит s1 (резерв: Штамповка): наименьшее отношение 100 / 2 = 50, из равных "
+                     "— строка с меньшим номером. Строку 1 делим на 2; из остальных строк вычитаем "
+                     "её, умноженную на их элемент в столбце x1."}),
+    [](const testing::TestParamInfo<SentenceCase>& info) { return std::string(info.param.name); });
 
 using Family = RandomGrid (*)(std::mt19937_64&, int);
 
@@ -91,6 +163,18 @@ TEST_P(StepsSweep, LinesFitAndBothKindsDescribeTheSameProgramme) {
     }
     EXPECT_EQ(floats.substr(0, floats.find("\n\n")), fractions.substr(0, fractions.find("\n\n")))
         << "grid " << g;
+    // The pages are the console's text cut at its parts, in both modes.
+    testing_support::TextGrid texts = testing_support::TextsOf(made);
+    const std::unique_ptr<Recorded> recorded = Record(texts);
+    steps::StepPages pages(recorded->account, ',');
+    for (const auto& [numbers, whole] : {std::pair{steps::StepNumbers::kRun, &floats},
+                                         {steps::StepNumbers::kFractions, &fractions}}) {
+      std::string joined;
+      for (std::size_t p = 0; p < pages.Count(numbers); ++p)
+        joined += (p == 0 ? "" : "\n") + pages.Page(numbers, p).text;
+      EXPECT_EQ(joined, *whole) << "grid " << g;
+      EXPECT_EQ(pages.AllText(numbers), *whole) << "grid " << g;
+    }
   }
   EXPECT_GT(solved, grids / 2);
 }
