@@ -76,7 +76,7 @@ TEST(Steps, ARunStoppedAtThePivotBoundIsDecidedByTheExactStage) {
 
 struct SentenceCase {
   const char* name;
-  testing_support::TextGrid grid;
+  std::vector<testing_support::ProductTexts> grid;
   steps::StepNumbers numbers;
   std::size_t page;
   std::string title;
@@ -91,15 +91,17 @@ class StepSentences : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(StepSentences, SayWhyTheVariablesEnterAndLeave) {
   platform::SetDecimalSeparator(',');
-  SentenceCase c = GetParam();
-  const std::unique_ptr<Recorded> recorded = Record(c.grid);
+  const SentenceCase& c = GetParam();
+  testing_support::TextGrid grid(c.grid);  // sets the product count
+  const std::unique_ptr<Recorded> recorded = Record(grid);
   steps::StepPages pages(recorded->account, ',');
   const steps::StepPage page = pages.Page(c.numbers, c.page);
   EXPECT_EQ(page.title, c.title);
   EXPECT_EQ(page.sentence, c.sentence);
 }
 
-const testing_support::TextGrid kTwoProducts{{"3", "25", "50", "40"}, {"5", "50", "20", "25"}};
+const std::vector<testing_support::ProductTexts> kTwoProducts{{"3", "25", "50", "40"},
+                                                              {"5", "50", "20", "25"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, StepSentences,
