@@ -176,9 +176,11 @@ void TForm1::BuildGrid() {
 // interface.
 void TForm1::ButDalClick(TObject*) {
   CellEditTexts cells;
-  MessageBoxOperation box;
+  // The run is recorded as it goes, so that the boxes can show its steps.
+  steps::FloatRunRecord run;
+  MessageBoxOperation box(&run);
   try {
-    certified::SolveRun(cells, box);
+    certified::SolveRun(cells, box, solver::kPivotLimit, &run);
   } catch (const platform::Exception& failure) {
     // A figure's failure: the error box says which cell, and the cell has the focus after it.
     // What a failure means in Russian follows, as the console prints it.

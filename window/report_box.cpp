@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "qt/application.h"
+#include "window/screen_fit.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
       details_(new QPlainTextEdit(Shown(content.details), this)),
       details_text_(Shown(content.details)),
       details_button_(new QPushButton(QString::fromUtf8(kShowDetails), this)),
+      steps_button_(new QPushButton(QStringLiteral("Шаги решения…"), this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(Application->Title());
   setModal(true);
@@ -69,10 +71,19 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   details_->installEventFilter(this);
   details_->hide();
 
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(details_button_, QDialogButtonBox::ActionRole);
-  buttons->addButton(ok_, QDialogButtonBox::AcceptRole);
+  // In this order on every platform, whatever its own order of a dialog's buttons.
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(details_button_);
+  buttons->addWidget(steps_button_);
+  buttons->addWidget(ok_);
   details_button_->setAutoDefault(false);
+  steps_button_->setAutoDefault(false);
+  steps_button_->setVisible(static_cast<bool>(content.steps));
+  if (content.steps) {
+    connect(steps_button_, &QPushButton::clicked, this,
+            [this, steps = content.steps] { steps(this); });
+  }
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(details_button_, &QPushButton::clicked, this, [this] { ToggleDetails(); });
@@ -93,13 +104,14 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
     layout->addWidget(picture_area_);
   }
   layout->addWidget(details_, 1);
-  layout->addWidget(buttons);
+  layout->addLayout(buttons);
   setTabOrder(ok_, details_button_);
+  setTabOrder(details_button_, steps_button_);
   if (picture_ != nullptr) {
-    setTabOrder(details_button_, picture_);
+    setTabOrder(steps_button_, picture_);
     setTabOrder(picture_, details_);
   } else {
-    setTabOrder(details_button_, details_);
+    setTabOrder(steps_button_, details_);
   }
   ok_->setFocus();
 }
@@ -122,6 +134,10 @@ QAbstractButton* ReportBox::OkButton() const {
 
 QAbstractButton* ReportBox::DetailsButton() const {
   return details_button_;
+}
+
+QAbstractButton* ReportBox::StepsButton() const {
+  return steps_button_;
 }
 
 bool ReportBox::DetailsShown() const {
@@ -211,33 +227,11 @@ void ReportBox::ToggleDetails() {
 }
 
 void ReportBox::FitToScreen(bool centre) {
-  const QScreen* screen =
-      this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
-  // The manager's borders are whole device pixels; scaled to logical ones they may come out a
-  // pixel short on each edge, which the room and the placing leave for.
-  const int slack = devicePixelRatioF() > 1.0 ? 1 : 0;
-  const QMargins frame(geometry().left() - frameGeometry().left() + slack,
-                       geometry().top() - frameGeometry().top() + slack,
-                       frameGeometry().right() - geometry().right() + slack,
-                       frameGeometry().bottom() - geometry().bottom() + slack);
-  const QSize room(available.width() - frame.left() - frame.right(),
-                   available.height() - frame.top() - frame.bottom());
-  if (DetailsShown() && (width() > room.width() || height() > room.height())) {
-    resize(size().boundedTo(room));
-  }
-  QRect placed = frameGeometry();
-  if (centre) placed.moveCenter(available.center());
-  const QRect inside = available.adjusted(0, 0, -2 * slack, -2 * slack);
-  placed.moveRight(std::min(placed.right(), inside.right()));
-  placed.moveBottom(std::min(placed.bottom(), inside.bottom()));
-  placed.moveLeft(std::max(placed.left(), inside.left()));
-  placed.moveTop(std::max(placed.top(), inside.top()));
-  move(placed.topLeft());
+  ::FitToScreen(this, centre, DetailsShown());
 }
 
-void ShowReport(std::string_view text, const std::function<ReportContent()>& compute) {
+void ShowReport(std::string_view text, const std::function<ReportContent()>& compute,
+                const std::function<void(QWidget*)>& steps) {
   ReportContent content;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
@@ -245,6 +239,7 @@ void ShowReport(std::string_view text, const std::function<ReportContent()>& com
   } catch (const std::exception& error) {
     content = {{}, "Подробности составить не удалось: " + TApplication::ExceptionText(error)};
   }
+  content.steps = steps;
   QApplication::restoreOverrideCursor();
   ReportBox box(text, content);
   box.exec();

@@ -19,9 +19,12 @@ struct ReportContent {
   std::string line;
   std::string details;
   std::function<QWidget*()> picture = nullptr;
+  // Opens the steps of the method over the box; none where there are no steps to show.
+  std::function<void(QWidget* box)> steps = nullptr;
 };
 
-// The modal box of a report: its text, the line, and details that show in the same box. It can
+// The modal box of a report: its text, the line, and details that show in the same box; its
+// buttons "Показать подробности…", "Шаги решения…" and OK, left to right. It can
 // be resized and maximised (resizable from the start, so that a window manager frames it the same
 // way before and after the details open); with them shown it opens with room for at least 24
 // lines of them where the screen has it, never reaches past the screen, and scrolls them inside.
@@ -39,6 +42,7 @@ class ReportBox final : public QDialog {
   QString Details() const;
   QAbstractButton* OkButton() const;
   QAbstractButton* DetailsButton() const;
+  QAbstractButton* StepsButton() const;
   QPlainTextEdit* DetailsView() const { return details_; }
   // The picture above the details, or null.
   QWidget* Picture() const { return picture_; }
@@ -65,10 +69,13 @@ class ReportBox final : public QDialog {
   // As given: the view's own plain text turns no-break spaces into spaces.
   QString details_text_;
   QPushButton* details_button_;
+  QPushButton* steps_button_;
   QPushButton* ok_;
   bool placed_ = false;
 };
 
 // Shows the report box and returns once it is closed. content is computed first, under a wait
-// cursor; where it fails, the details say why and the line stays empty.
-void ShowReport(std::string_view text, const std::function<ReportContent()>& content);
+// cursor; where it fails, the details say why and the line stays empty. steps, where given, opens
+// the steps over the box, whether or not the content could be computed.
+void ShowReport(std::string_view text, const std::function<ReportContent()>& content,
+                const std::function<void(QWidget*)>& steps = nullptr);

@@ -15,6 +15,7 @@
 #include "window/Unit1.h"
 #include "window/plan_picture_view.h"
 #include "window/report_box.h"
+#include "window/steps_dialog.h"
 
 std::string_view CellEditTexts::CellText(int product, int grid_row) {
   text_ = CellEdits[product][grid_row]->Text();
@@ -31,21 +32,33 @@ void MessageBoxOperation::Show(std::string_view text) {
     return;
   }
   const certified::CertifiedPlan& plan = *plan_;
+  std::function<void(QWidget*)> steps = nullptr;
+  if (run_ != nullptr) {
+    steps = [run = run_, &plan](QWidget* box) { ShowSteps(*run, plan, box); };
+  }
   if (text == solver::kUnboundedMessage) {
-    ShowReport(text, [&plan] {
-      return ReportContent{{}, planner::GrowthText(planner::ProductsWithoutBound(plan.Model()))};
-    });
+    ShowReport(
+        text,
+        [&plan] {
+          return ReportContent{{},
+                               planner::GrowthText(planner::ProductsWithoutBound(plan.Model()))};
+        },
+        steps);
     return;
   }
   // The best whole-unit plan's search runs before the box, so that its line is in view at once.
-  ShowReport(text, [&plan] {
-    const char separator = platform::DecimalSeparator();
-    const planner::PlanExplanation explanation =
-        planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
-    planner::PlanPicture picture =
-        planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
-    return ReportContent{planner::PlanToAct(explanation, separator),
-                         planner::ExplanationText(explanation, separator),
-                         [picture = std::move(picture)] { return new PlanPictureView(picture); }};
-  });
+  ShowReport(
+      text,
+      [&plan] {
+        const char separator = platform::DecimalSeparator();
+        const planner::PlanExplanation explanation =
+            planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
+        planner::PlanPicture picture =
+            planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
+        return ReportContent{
+            planner::PlanToAct(explanation, separator),
+            planner::ExplanationText(explanation, separator),
+            [picture = std::move(picture)] { return new PlanPictureView(picture); }};
+      },
+      steps);
 }

@@ -7,6 +7,7 @@
 #include "certified/certified_plan.h"
 #include "certified/solve_run.h"
 #include "solver/cell_reading.h"
+#include "steps/float_run_record.h"
 
 // The cells' texts as the solver reads them.
 class CellEditTexts final : public solver::CellTextSource {
@@ -19,11 +20,14 @@ class CellEditTexts final : public solver::CellTextSource {
 
 // The solver's messages in the modal message box, with what the plan means in its details: after
 // "2" the products that grow without bound, after the report the whole explanation.
+// With the run's record, each box can open the steps of the method.
 class MessageBoxOperation final : public certified::ReportOperation {
  public:
+  explicit MessageBoxOperation(const steps::FloatRunRecord* run = nullptr) : run_(run) {}
   void Decided(const certified::CertifiedPlan& plan) override;
   void Show(std::string_view text) override;
 
  private:
+  const steps::FloatRunRecord* run_;
   const certified::CertifiedPlan* plan_ = nullptr;
 };

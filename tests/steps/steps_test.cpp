@@ -22,6 +22,7 @@
 #include "steps/step_pages.h"
 #include "support/dense_tableau.h"
 #include "support/random_grid.h"
+#include "support/recorded_steps.h"
 #include "support/test_size.h"
 #include "support/text_grid.h"
 
@@ -43,21 +44,6 @@ std::string StepsOf(solver::CellTextSource& cells, bool in_fractions,
     steps::RunStepsText(account, platform::DecimalSeparator()).Write(out);
   }
   return text;
-}
-
-// A grid solved with its run recorded, and its account.
-struct Recorded {
-  certified::SolveRunResult run;
-  steps::StepAccount account;
-};
-
-std::unique_ptr<Recorded> Record(solver::CellTextSource& cells) {
-  testing_support::RecordedMessages messages;
-  steps::FloatRunRecord record;
-  certified::SolveRunResult run =
-      certified::SolveRun(cells, messages, solver::kPivotLimit, &record);
-  steps::StepAccount account(std::move(record), run.plan);
-  return std::make_unique<Recorded>(Recorded{std::move(run), std::move(account)});
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -92,8 +78,7 @@ class StepSentences : public testing::TestWithParam<SentenceCase> {};
 TEST_P(StepSentences, SayWhyTheVariablesEnterAndLeave) {
   platform::SetDecimalSeparator(',');
   const SentenceCase& c = GetParam();
-  testing_support::TextGrid grid(c.grid);  // sets the product count
-  const std::unique_ptr<Recorded> recorded = Record(grid);
+  const auto recorded = testing_support::RecordSteps(c.grid);
   steps::StepPages pages(recorded->account, ',');
   const steps::StepPage page = pages.Page(c.numbers, c.page);
   EXPECT_EQ(page.title, c.title);
@@ -167,7 +152,7 @@ TEST_P(StepsSweep, LinesFitAndBothKindsDescribeTheSameProgramme) {
         << "grid " << g;
     // The pages are the console's text cut at its parts, in both modes.
     testing_support::TextGrid texts = testing_support::TextsOf(made);
-    const std::unique_ptr<Recorded> recorded = Record(texts);
+    const auto recorded = testing_support::RecordSteps(texts);
     steps::StepPages pages(recorded->account, ',');
     for (const auto& [numbers, whole] : {std::pair{steps::StepNumbers::kRun, &floats},
                                          {steps::StepNumbers::kFractions, &fractions}}) {

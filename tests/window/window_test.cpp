@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include "window/box_watcher.h"
 #include "window/grid_clipboard.h"
 #include "window/report_box.h"
+#include "window/steps_dialog.h"
 
 namespace {
 
@@ -374,6 +376,37 @@ class WindowTest : public QObject {
                      "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807\u00A0шт. и не "
                      "умещается в 64 бита"));
     QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+  }
+
+  // "Шаги решения…" stands between the details' button and OK, after "2" too, and opens the
+  // steps over the box.
+  void reportBoxOpensTheSteps() {
+    EnterGrid(2, {"5", "50", "0", "20", "1", "0", "0", "0"});
+    BoxWatcher watcher;
+    std::vector<QString> opened;  // each steps dialog's title and last page's sentence
+    watcher.on_box = [&opened](QDialog* box) {
+      ReportBox* report = AsReport(box);
+      QAbstractButton* steps = report->StepsButton();
+      QVERIFY(steps->isVisible());
+      QCOMPARE(steps->text(), QString("Шаги решения…"));
+      QVERIFY(report->DetailsButton()->x() < steps->x());
+      QVERIFY(steps->x() < report->OkButton()->x());
+      QTimer::singleShot(0, [&opened] {
+        auto* dialog = qobject_cast<StepsDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->GoTo(dialog->Count() - 2);
+        opened.push_back(dialog->windowTitle() + ": " + dialog->Sentence());
+        dialog->accept();
+      });
+      QTest::mouseClick(steps, Qt::LeftButton);
+    };
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{2});
+    QCOMPARE(watcher.boxes[0].text, QString("2"));
+    QCOMPARE(opened.size(), std::size_t{2});
+    QVERIFY2(opened[0].startsWith("Шаги симплекс-метода: В столбце x2 нет положительных"),
+             qPrintable(opened[0]));
+    QCOMPARE(opened[1], opened[0]);
   }
 
   void reportBoxExplainsThePlanInItsDetails() {

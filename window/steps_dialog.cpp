@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: MIT
+#include "window/steps_dialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qt/application.h"
+#include "qt/message_box.h"
+#include "runtime/decimal_separator.h"
+#include "window/screen_fit.h"
+#include "window/tableau_table.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The page of the same kind in a mode with count pages: a step keeps its number where it can.
+std::size_t SamePlace(const steps::StepPage& page, std::size_t index, std::size_t count) {
+  switch (page.kind) {
+    case steps::StepPage::Kind::kProblem:
+      return 0;
+    case steps::StepPage::Kind::kStep:
+      return std::min(index, count - 3);
+    case steps::StepPage::Kind::kEnding:
+      return count - 2;
+    case steps::StepPage::Kind::kNote:
+      return count - 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      pages_(pages),
+      stack_(new QStackedWidget(this)),
+      text_(new QPlainTextEdit(this)),
+      tableau_page_(new QWidget(this)),
+      table_(new TableauTable(this)),
+      sentence_(new QLabel(this)),
+      splitter_(new QSplitter(Qt::Horizontal, this)),
+      position_(new QLabel(this)),
+      first_(new QPushButton(QStringLiteral("В начало"), this)),
+      back_(new QPushButton(QStringLiteral("< Назад"), this)),
+      next_(new QPushButton(QStringLiteral("Вперёд >"), this)),
+      last_(new QPushButton(QStringLiteral("В конец"), this)),
+      decimals_(new QRadioButton(QStringLiteral("Десятичные"), this)),
+      fractions_(new QRadioButton(QStringLiteral("Дроби"), this)),
+      copy_all_(new QPushButton(QStringLiteral("Копировать все шаги"), this)),
+      close_(new QPushButton(QStringLiteral("Закрыть"), this)) {
+  setWindowTitle(QStringLiteral("Шаги симплекс-метода"));
+  setModal(true);
+  setSizeGripEnabled(true);
+
+  // The opening and the closing note are the console's text: its equations align by characters.
+  text_->setReadOnly(true);
+  text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text_->setTabChangesFocus(true);
+  text_->setAccessibleName(QStringLiteral("Текст страницы"));
+
+  sentence_->setWordWrap(true);
+  sentence_->setTextFormat(Qt::PlainText);
+  sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  sentence_->setFocusPolicy(Qt::StrongFocus);
+  sentence_->setAccessibleName(QStringLiteral("Шаг словами"));
+  auto* sentence_area = new QScrollArea(tableau_page_);
+  sentence_area->setWidget(sentence_);
+  sentence_area->setWidgetResizable(true);
+  sentence_area->setFrameShape(QFrame::NoFrame);
+  auto* tableau_layout = new QVBoxLayout(tableau_page_);
+  tableau_layout->setContentsMargins(0, 0, 0, 0);
+  tableau_layout->addWidget(table_, 3);
+  tableau_layout->addWidget(sentence_area, 1);
+  stack_->addWidget(text_);
+  stack_->addWidget(tableau_page_);
+  splitter_->addWidget(stack_);
+  splitter_->setChildrenCollapsible(false);
+
+  auto* numbers = new QButtonGroup(this);
+  numbers->addButton(decimals_);
+  numbers->addButton(fractions_);
+  decimals_->setChecked(true);
+  decimals_->setToolTip(QStringLiteral("Числа расчёта, как он их хранил"));
+  fractions_->setToolTip(QStringLiteral("Те же шаги в точных дробях"));
+  connect(decimals_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) SetNumbers(steps::StepNumbers::kRun);
+  });
+  connect(fractions_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) SetNumbers(steps::StepNumbers::kFractions);
+  });
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Числа:"), this));
+  top->addWidget(decimals_);
+  top->addWidget(fractions_);
+  top->addStretch(1);
+
+  connect(first_, &QPushButton::clicked, this, [this] { GoTo(0); });
+  connect(back_, &QPushButton::clicked, this, [this] { GoTo(index_ == 0 ? 0 : index_ - 1); });
+  connect(next_, &QPushButton::clicked, this, [this] { GoTo(index_ + 1); });
+  connect(last_, &QPushButton::clicked, this, [this] { GoTo(count_ - 1); });
+  connect(copy_all_, &QPushButton::clicked, this,
+          [this] { QApplication::clipboard()->setText(AllText()); });
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  for (QPushButton* button : {first_, back_, next_, last_, copy_all_})
+    button->setAutoDefault(false);
+  close_->setDefault(true);
+  position_->setAlignment(Qt::AlignCenter);
+  position_->setMinimumWidth(
+      position_->fontMetrics().horizontalAdvance(QStringLiteral("Как считает программа")));
+  auto* navigation = new QHBoxLayout;
+  navigation->addWidget(first_);
+  navigation->addWidget(back_);
+  navigation->addWidget(position_);
+  navigation->addWidget(next_);
+  navigation->addWidget(last_);
+  navigation->addStretch(1);
+  navigation->addWidget(copy_all_);
+  navigation->addWidget(close_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(splitter_, 1);
+  layout->addLayout(navigation);
+
+  // The keys that turn pages work wherever the focus is, the table and the text included.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  setTabOrder(decimals_, fractions_);
+  setTabOrder(fractions_, text_);
+  setTabOrder(text_, table_);
+  setTabOrder(table_, sentence_);
+  setTabOrder(sentence_, first_);
+
+  count_ = pages_.Count(numbers_);
+  ShowPage();
+  // Room for a ten-product tableau where the screen has it; FitToScreen keeps it on the screen.
+  resize(QSize(960, 640));
+}
+
+QAbstractButton* StepsDialog::FirstButton() const {
+  return first_;
+}
+QAbstractButton* StepsDialog::BackButton() const {
+  return back_;
+}
+QAbstractButton* StepsDialog::NextButton() const {
+  return next_;
+}
+QAbstractButton* StepsDialog::LastButton() const {
+  return last_;
+}
+QAbstractButton* StepsDialog::FractionsButton() const {
+  return fractions_;
+}
+QAbstractButton* StepsDialog::DecimalsButton() const {
+  return decimals_;
+}
+QAbstractButton* StepsDialog::CopyAllButton() const {
+  return copy_all_;
+}
+
+QString StepsDialog::Position() const {
+  return position_->text();
+}
+
+QString StepsDialog::Sentence() const {
+  return Q(page_.sentence);
+}
+
+QString StepsDialog::PageText() const {
+  return Q(page_.text);
+}
+
+QString StepsDialog::AllText() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString text = Q(pages_.AllText(numbers_));
+  QApplication::restoreOverrideCursor();
+  return text;
+}
+
+void StepsDialog::GoTo(std::size_t index) {
+  index = std::min(index, count_ - 1);
+  if (index == index_) return;
+  index_ = index;
+  ShowPage();
+}
+
+void StepsDialog::SetNumbers(steps::StepNumbers numbers) {
+  if (numbers == numbers_) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const steps::StepPage was = page_;
+  numbers_ = numbers;
+  count_ = pages_.Count(numbers_);
+  index_ = SamePlace(was, index_, count_);
+  QApplication::restoreOverrideCursor();
+  (numbers == steps::StepNumbers::kRun ? decimals_ : fractions_)->setChecked(true);
+  ShowPage();
+}
+
+void StepsDialog::ShowPage() {
+  page_ = pages_.Page(numbers_, index_);
+  position_->setText(Q(page_.title));
+  if (page_.tableau) {
+    table_->Show(*page_.tableau);
+    sentence_->setText(Q(page_.sentence));
+    stack_->setCurrentWidget(tableau_page_);
+    if (page_.tableau->pivot_row >= 0) {
+      table_->scrollToItem(table_->item(page_.tableau->pivot_row, page_.tableau->pivot_column));
+    }
+  } else {
+    text_->setPlainText(Q(page_.text));
+    stack_->setCurrentWidget(text_);
+  }
+  const QString description = Q(page_.sentence.empty() ? page_.title : page_.sentence);
+  tableau_page_->setAccessibleDescription(description);
+  table_->setAccessibleDescription(description);
+  setAccessibleDescription(description);
+  first_->setEnabled(index_ > 0);
+  back_->setEnabled(index_ > 0);
+  next_->setEnabled(index_ + 1 < count_);
+  last_->setEnabled(index_ + 1 < count_);
+  // A screen reader hears the new page's name.
+  QAccessibleEvent changed(position_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+  QAccessibleEvent described(table_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
+}
+
+void StepsDialog::CopyPage() {
+  QApplication::clipboard()->setText(PageText());
+}
+
+bool StepsDialog::TurnPage(const QKeyEvent* key) {
+  const Qt::KeyboardModifiers modifiers =
+      key->modifiers() &
+      (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const int code = key->key();
+  std::size_t to = index_;
+  if (modifiers == Qt::NoModifier && code == Qt::Key_PageDown) {
+    to = index_ + 1;
+  } else if (modifiers == Qt::NoModifier && code == Qt::Key_PageUp) {
+    to = index_ == 0 ? 0 : index_ - 1;
+  } else if (modifiers == Qt::AltModifier && code == Qt::Key_Right) {
+    to = index_ + 1;
+  } else if (modifiers == Qt::AltModifier && code == Qt::Key_Left) {
+    to = index_ == 0 ? 0 : index_ - 1;
+  } else if (modifiers == Qt::ControlModifier && code == Qt::Key_Home) {
+    to = 0;
+  } else if (modifiers == Qt::ControlModifier && code == Qt::Key_End) {
+    to = count_ - 1;
+  } else {
+    return false;
+  }
+  GoTo(to);
+  return true;
+}
+
+void StepsDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyPage();
+    return;
+  }
+  if (TurnPage(event)) return;
+  QDialog::keyPressEvent(event);
+}
+
+// The table and the text would take the page keys for their own scrolling, a button the arrows
+// for moving the focus, and the text Ctrl+C for its selection: the page keys turn pages in every
+// child, and Ctrl+C with nothing selected copies the page.
+bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool selected = (watched == text_ && text_->textCursor().hasSelection()) ||
+                          (watched == sentence_ && sentence_->hasSelectedText());
+    if (key->matches(QKeySequence::Copy) && !selected) {
+      if (event->type() == QEvent::KeyPress) CopyPage();
+      event->accept();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && TurnPage(key)) return true;
+    if (event->type() == QEvent::ShortcutOverride) return false;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void StepsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FitToScreen(this, !placed_, true);
+  placed_ = true;
+}
+
+void ShowSteps(const steps::FloatRunRecord& run, const certified::CertifiedPlan& plan,
+               QWidget* parent) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    steps::StepAccount account(run, plan);
+    steps::StepPages pages(account, platform::DecimalSeparator());
+    StepsDialog dialog(pages, parent);
+    QApplication::restoreOverrideCursor();
+    dialog.exec();
+  } catch (const std::exception& error) {
+    if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+    ShowErrorMessage("Шаги составить не удалось: " + TApplication::ExceptionText(error));
+  }
+}

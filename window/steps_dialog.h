@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+#include "steps/step_pages.h"
+
+class QAbstractButton;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStackedWidget;
+class TableauTable;
+
+// The steps of the simplex method over the report box, a page at a time: "Задача", "Шаг k из K"
+// for each pivot, "Итог" and "Как считает программа". A step's page shows its tableau with the
+// pivot framed and the step in words below it; "Дроби" and "Десятичные" switch between the same
+// steps in fractions and in the run's own numbers. Page Up and Page Down, Ctrl+Home and Ctrl+End,
+// Alt+Left and Alt+Right turn the pages wherever the focus is; Ctrl+C copies the page as the
+// console prints it. It opens within the screen and can be resized; the content scrolls inside.
+class StepsDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  StepsDialog(steps::StepPages& pages, QWidget* parent = nullptr);
+
+  std::size_t Index() const { return index_; }
+  std::size_t Count() const { return count_; }
+  steps::StepNumbers Numbers() const { return numbers_; }
+  const steps::StepPage& Page() const { return page_; }
+  QString Position() const;  // "Шаг k из K" as the navigation shows it
+  QString Sentence() const;
+  QString PageText() const;  // as Ctrl+C copies it
+  QString AllText();         // as "Копировать все шаги" copies it
+
+  void GoTo(std::size_t index);
+  void SetNumbers(steps::StepNumbers numbers);
+
+  TableauTable* Table() const { return table_; }
+  QPlainTextEdit* TextView() const { return text_; }
+  QAbstractButton* FirstButton() const;
+  QAbstractButton* BackButton() const;
+  QAbstractButton* NextButton() const;
+  QAbstractButton* LastButton() const;
+  QAbstractButton* FractionsButton() const;
+  QAbstractButton* DecimalsButton() const;
+  QAbstractButton* CopyAllButton() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // True where the key turns a page; it is turned.
+  bool TurnPage(const QKeyEvent* key);
+  void ShowPage();
+  void CopyPage();
+
+  steps::StepPages& pages_;
+  steps::StepNumbers numbers_ = steps::StepNumbers::kRun;
+  std::size_t index_ = 0;
+  std::size_t count_ = 0;
+  steps::StepPage page_;
+  QStackedWidget* stack_;
+  QPlainTextEdit* text_;
+  QWidget* tableau_page_;
+  TableauTable* table_;
+  QLabel* sentence_;
+  QSplitter* splitter_;
+  QLabel* position_;
+  QPushButton* first_;
+  QPushButton* back_;
+  QPushButton* next_;
+  QPushButton* last_;
+  QRadioButton* decimals_;
+  QRadioButton* fractions_;
+  QPushButton* copy_all_;
+  QPushButton* close_;
+  bool placed_ = false;
+};
+
+// Opens the steps of a solve run over parent and returns once they are closed.
+void ShowSteps(const steps::FloatRunRecord& run, const certified::CertifiedPlan& plan,
+               QWidget* parent);
