@@ -278,6 +278,49 @@ void DrawPlaneMarks(const Plane& plane, const Mapping& map, PictureCanvas& canva
   if (geometry.optimum) Marker(canvas, Circle(*geometry.optimum, marker), Ink::kLimit);
 }
 
+// The simplex method's path: each vertex a dot with its number (the numbers of one point
+// together), an arrow along each pivot that moved the plan, dashed for the exact stage's own, and
+// the current vertex ringed.
+void DrawPath(const Plane& plane, const Mapping& map, PictureCanvas& canvas,
+              PictureGeometry& geometry) {
+  if (plane.path.empty()) return;
+  const double line = canvas.LineHeight();
+  for (const PathVertex& v : plane.path)
+    geometry.path.push_back(map(ToDouble(v.at[0]), ToDouble(v.at[1])));
+  const std::vector<CanvasPoint>& at = geometry.path;
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    const double dx = at[i].x - at[i - 1].x, dy = at[i].y - at[i - 1].y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > line * 0.6)) continue;  // a degenerate pivot stays at its point
+    const double ux = dx / length, uy = dy / length;
+    const double gap = line * 0.3;
+    const CanvasPoint from{at[i - 1].x + gap * ux, at[i - 1].y + gap * uy};
+    const CanvasPoint to{at[i].x - gap * ux, at[i].y - gap * uy};
+    const Ink ink = plane.path[i].exact_stage ? Ink::kBest : Ink::kText;
+    canvas.StrokeLine(from, to, ink, 1.8, plane.path[i].exact_stage);
+    canvas.FillPolygon(
+        {to,
+         {to.x - line * 0.6 * ux - line * 0.3 * uy, to.y - line * 0.6 * uy + line * 0.3 * ux},
+         {to.x - line * 0.6 * ux + line * 0.3 * uy, to.y - line * 0.6 * uy - line * 0.3 * ux}},
+        ink, 1.0);
+  }
+  std::vector<bool> labelled(at.size(), false);
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    canvas.FillPolygon(Circle(at[i], line * 0.18), Ink::kText, 1.0);
+    if (labelled[i]) continue;
+    std::string label;
+    for (std::size_t j = i; j < at.size(); ++j) {
+      if (plane.path[j].at != plane.path[i].at) continue;
+      label += (label.empty() ? "" : ", ") + plane.path[j].label;
+      labelled[j] = true;
+    }
+    canvas.Text({at[i].x + line * 0.4, at[i].y - line * 0.5}, label, 0, Ink::kText);
+  }
+  if (plane.current && *plane.current < at.size()) {
+    Outline(canvas, Circle(at[*plane.current], line * 0.55), Ink::kText, 2.5);
+  }
+}
+
 // The legend below the plane, from y: each mark's shape and what it stands for. Returns where
 // its last row is.
 double DrawPlaneLegend(const Plane& plane, PictureCanvas& canvas, double width, double y) {
@@ -301,14 +344,20 @@ double DrawPlaneLegend(const Plane& plane, PictureCanvas& canvas, double width, 
   legend(Square({0, 0}, marker), Ink::kPlan, "план отчёта");
   if (plane.best_whole)
     legend(Diamond({0, 0}, marker * 1.3), Ink::kBest, "лучший в целых единицах");
-  if (plane.optimum && (p1 != 0 || p2 != 0)) {
-    const std::string text = "равная прибыль";
+  const auto stroke = [&](Ink ink, bool dashed, const std::string& text) {
     if (x > 0 && x + 3 * line + canvas.TextWidth(text) > width) {
       x = 0;
       y += 1.3 * line;
     }
-    canvas.StrokeLine({x, y}, {x + 2 * line, y}, Ink::kLimit, 1.5, true);
+    canvas.StrokeLine({x, y}, {x + 2 * line, y}, ink, 1.5, dashed);
     canvas.Text({x + 2.4 * line, y}, text, 0, Ink::kText);
+    x += 3 * line + canvas.TextWidth(text);
+  };
+  if (plane.optimum && (p1 != 0 || p2 != 0)) stroke(Ink::kLimit, true, "равная прибыль");
+  if (!plane.path.empty()) stroke(Ink::kText, false, "шаги симплекс-метода");
+  if (std::any_of(plane.path.begin(), plane.path.end(),
+                  [](const PathVertex& v) { return v.exact_stage; })) {
+    stroke(Ink::kBest, true, "шаги точного этапа");
   }
   return y;
 }
@@ -354,6 +403,7 @@ double DrawPlane(const Plane& plane, char separator, PictureCanvas& canvas, doub
   canvas.Text({map.left, map.top - line / 2}, "Изделие 2, шт.", 0, Ink::kText);
 
   DrawPlaneMarks(plane, map, canvas, geometry);
+  DrawPath(plane, map, canvas, geometry);
   double y = DrawPlaneLegend(plane, canvas, width, map.top + map.height + 3 * line);
   y += 1.3 * line;
   if (plane.whole_points_cut) y = Sentences(canvas, kWholePointsCut, width, y);
@@ -439,7 +489,9 @@ PictureGeometry DrawPlanPicture(const PlanPicture& picture, PictureCanvas& canva
   double top = 0;
   if (picture.plane)
     top = DrawPlane(*picture.plane, picture.separator, canvas, width, top, geometry);
-  geometry.height = DrawLoads(picture.loads, picture.separator, canvas, width, top, geometry);
+  geometry.height = picture.loads.empty()
+                        ? top
+                        : DrawLoads(picture.loads, picture.separator, canvas, width, top, geometry);
   return geometry;
 }
 

@@ -18,11 +18,13 @@ struct PictureGeometry {
     double zero = 0, end = 0;       // where 0 % and the report's load lie across
     double hundred = 0;             // the 100 % line
   };
-  std::vector<Bar> bars;  // one a shop, stamping first
+  std::vector<Bar> bars;          // one a shop, stamping first
+  std::vector<CanvasPoint> path;  // the simplex method's path, a point a vertex
 };
 
 // Draws the pictures across the given width, as tall as they need: with two products the plane
-// above the loads, otherwise the loads alone. Returns where things went, the height included.
+// above the loads, otherwise the loads alone; no loads where the picture has none. Returns where
+// things went, the height included.
 PictureGeometry DrawPlanPicture(const PlanPicture& picture, PictureCanvas& canvas, double width);
 
 // The height DrawPlanPicture takes, measured with the canvas's fonts and nothing drawn.

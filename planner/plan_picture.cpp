@@ -341,4 +341,21 @@ PlanPicture BuildPlanPicture(const exact::ExactProblem& problem, const exact::Ex
   return picture;
 }
 
+void AddPath(PlanPicture& picture, std::vector<PathVertex> path) {
+  if (!picture.plane || !picture.plane->Drawn() || path.empty()) return;
+  std::string text = " Путь симплекс-метода: ";
+  bool exact_stage = false;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i].exact_stage && !exact_stage) {
+      text += "; шаги точного этапа: ";
+    } else if (i > 0) {
+      text += ", ";
+    }
+    exact_stage = path[i].exact_stage;
+    text += path[i].label + " " + PointText(path[i].at, picture.separator);
+  }
+  picture.description += text + ".";
+  picture.plane->path = std::move(path);
+}
+
 }  // namespace planner

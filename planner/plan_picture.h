@@ -38,6 +38,13 @@ struct PlaneLine {
   mpq_class a1, a2, rhs;
 };
 
+// A vertex of the simplex method's path: the basic solution of a basis the steps went through.
+struct PathVertex {
+  PlanePoint at;
+  std::string label;  // "0", "1", … after as many of the run's pivots; "т1", … the exact stage's
+  bool exact_stage = false;  // reached by a pivot of the exact stage's own, drawn dashed
+};
+
 // The graphical method for two products, in exact figures.
 struct Plane {
   std::vector<PlaneLine> lines;
@@ -61,6 +68,9 @@ struct Plane {
   std::string not_drawn;
   bool Drawn() const { return not_drawn.empty(); }
   std::string note;  // a sentence on negative figures, or empty
+  // The simplex method's path, numbered, where the steps are shown; the vertex to emphasise.
+  std::vector<PathVertex> path;
+  std::optional<std::size_t> current;
 };
 
 inline constexpr int kMostWholePoints = 2000;
@@ -78,7 +88,7 @@ inline constexpr char kWholePointsCut[] =
     "Точки планов в целых единицах не нарисованы: на их подсчёт не хватило предела работы.";
 
 struct PlanPicture {
-  std::vector<ShopLoadBar> loads;  // every shop, stamping first
+  std::vector<ShopLoadBar> loads;  // every shop, stamping first; none where only the plane is shown
   std::optional<Plane> plane;      // with two products
   std::string description;         // the same facts in words, for a screen reader
   char separator = '.';            // the decimal separator of every figure drawn
@@ -88,6 +98,10 @@ struct PlanPicture {
 PlanPicture BuildPlanPicture(const exact::ExactProblem& problem, const exact::ExactOutcome& outcome,
                              const PlanExplanation& explanation, char separator,
                              std::int64_t work_budget = kPictureWorkBudget);
+
+// Puts the simplex method's path on a drawn plane and names its vertices at the end of the
+// description; nothing where the plane is not drawn.
+void AddPath(PlanPicture& picture, std::vector<PathVertex> path);
 
 // The region's true vertices: those of the clipped polygon that do not lie on the view's far edges.
 std::vector<PlanePoint> RegionVertices(const Plane& plane);

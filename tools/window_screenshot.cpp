@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Renders the main window with a filled three-product grid into a PNG, on any Qt platform
 // (offscreen included), with a second file the report box with its details open, and with a
-// third the pictures of the two-product example as the details show them. On a real X server the
-// box is taken from the screen, with its window manager's frame.
-// Usage: prodplan-screenshot OUTPUT.png [BOX.png [PICTURES.png]]
+// third the pictures of the two-product example as the details show them, and with a fourth the
+// steps of that example on its second step, the path on the plane beside the tableau. On a real X
+// server the box and the steps are taken from the screen, with their window manager's frame.
+// Usage: prodplan-screenshot OUTPUT.png [BOX.png [PICTURES.png [STEPS.png]]]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "window/Unit1.h"
 #include "window/plan_picture_view.h"
 #include "window/report_box.h"
+#include "window/steps_dialog.h"
 
 namespace {
 
@@ -55,11 +57,36 @@ bool SavePictures(const QString& file) {
   return view.grab().save(file);
 }
 
+// A top-level window as the user sees it: with its frame on a real X server.
+QPixmap Shot(QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  return QGuiApplication::platformName() == QLatin1String("xcb")
+             ? window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+             : window->grab();
+}
+
+bool SaveSteps(const QString& file) {
+  solver::ProductCount = 2;
+  ExampleCells cells;
+  Silent silent;
+  steps::FloatRunRecord record;
+  const certified::SolveRunResult run =
+      certified::SolveRun(cells, silent, solver::kPivotLimit, &record);
+  steps::StepAccount account(std::move(record), run.plan);
+  steps::StepPages pages(account, platform::DecimalSeparator());
+  StepsDialog dialog(pages);
+  dialog.resize(1100, 620);
+  dialog.show();
+  dialog.GoTo(2);
+  QTest::qWait(500);
+  return Shot(&dialog).save(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [BOX.png [PICTURES.png]]\n", argv[0]);
+  if (argc < 2 || argc > 5) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [BOX.png [PICTURES.png [STEPS.png]]]\n", argv[0]);
     return 2;
   }
   TApplication application;
@@ -85,18 +112,14 @@ int main(int argc, char** argv) {
       if (box == nullptr) return;
       box->DetailsButton()->click();
       QTest::qWait(500);
-      const QRect frame = box->frameGeometry();
-      const QPixmap shot =
-          QGuiApplication::platformName() == QLatin1String("xcb")
-              ? box->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-              : box->grab();
-      box_saved = shot.save(box_file);
+      box_saved = Shot(box).save(box_file);
       box->OkButton()->click();
     });
     Form1->Button1->click();
     saved = saved && box_saved;
   }
-  if (argc == 4) saved = SavePictures(QString::fromLocal8Bit(argv[3])) && saved;
+  if (argc >= 4) saved = SavePictures(QString::fromLocal8Bit(argv[3])) && saved;
+  if (argc == 5) saved = SaveSteps(QString::fromLocal8Bit(argv[4])) && saved;
   Application->Finalize();
   return saved ? 0 : 1;
 }

@@ -85,6 +85,12 @@ PlanPictureView::PlanPictureView(planner::PlanPicture picture, QWidget* parent)
   setSizePolicy(policy);
 }
 
+void PlanPictureView::SetCurrentVertex(std::optional<std::size_t> vertex) {
+  if (!picture_.plane || picture_.plane->current == vertex) return;
+  picture_.plane->current = vertex;
+  update();
+}
+
 int PlanPictureView::heightForWidth(int width) const {
   PainterCanvas metrics(nullptr, font(), palette());
   return static_cast<int>(
@@ -108,6 +114,10 @@ void PlanPictureView::paintEvent(QPaintEvent*) {
   if (geometry_.optimum) {
     geometry_.optimum->x += kMargin;
     geometry_.optimum->y += kMargin;
+  }
+  for (planner::CanvasPoint& point : geometry_.path) {
+    point.x += kMargin;
+    point.y += kMargin;
   }
   for (planner::PictureGeometry::Bar& bar : geometry_.bars) {
     bar.top += kMargin;

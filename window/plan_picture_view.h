@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "planner/picture_layout.h"
 #include "planner/plan_picture.h"
@@ -14,6 +15,9 @@ class PlanPictureView final : public QWidget {
 
  public:
   explicit PlanPictureView(planner::PlanPicture picture, QWidget* parent = nullptr);
+
+  // Rings the vertex of the simplex method's path on the plane, or none.
+  void SetCurrentVertex(std::optional<std::size_t> vertex);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,12 +17,17 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "exact/whole_quantities.h"
+#include "planner/plan_explanation.h"
+#include "planner/plan_picture.h"
 #include "qt/application.h"
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
+#include "window/plan_picture_view.h"
 #include "window/screen_fit.h"
 #include "window/tableau_table.h"
 
@@ -80,6 +86,7 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
   text_->setAccessibleName(QStringLiteral("Текст страницы"));
 
   sentence_->setWordWrap(true);
+  sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sentence_->setTextFormat(Qt::PlainText);
   sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   sentence_->setFocusPolicy(Qt::StrongFocus);
@@ -90,7 +97,9 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
   sentence_area->setFrameShape(QFrame::NoFrame);
   auto* tableau_layout = new QVBoxLayout(tableau_page_);
   tableau_layout->setContentsMargins(0, 0, 0, 0);
-  tableau_layout->addWidget(table_, 3);
+  // The table as large as its entries where the dialog has the room, the words right below it.
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  tableau_layout->addWidget(table_, 0);
   tableau_layout->addWidget(sentence_area, 1);
   stack_->addWidget(text_);
   stack_->addWidget(tableau_page_);
@@ -151,10 +160,58 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
   setTabOrder(table_, sentence_);
   setTabOrder(sentence_, first_);
 
+  AddPlane();
   count_ = pages_.Count(numbers_);
   ShowPage();
-  // Room for a ten-product tableau where the screen has it; FitToScreen keeps it on the screen.
-  resize(QSize(960, 640));
+  // Room for the tableau and the plane where the screen has it; FitToScreen keeps it on the screen.
+  resize(sizeHint().expandedTo(QSize(720, 520)));
+}
+
+// The plane of the report's details, without the loads, with the path on it. A plan whose
+// explanation fails (a whole part beyond 64 bits after "2") shows its steps without it.
+void StepsDialog::AddPlane() {
+  steps::StepAccount& account = pages_.Account();
+  if (account.Products() != 2) return;
+  const certified::CertifiedPlan& plan = account.Plan();
+  const char separator = platform::DecimalSeparator();
+  planner::PlanPicture picture;
+  try {
+    const planner::PlanExplanation explanation =
+        planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
+    picture = planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
+  } catch (const platform::Exception&) {
+    return;
+  }
+  picture.loads.clear();
+  path_ = steps::PathOf(account);
+  planner::AddPath(picture, path_.vertices);
+  plane_ = new PlanPictureView(std::move(picture));
+  plane_->setAccessibleName(QStringLiteral("Плоскость двух изделий с путём симплекс-метода"));
+  auto* area = new QScrollArea(this);
+  area->setWidget(plane_);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  splitter_->addWidget(area);
+  splitter_->setStretchFactor(0, 3);
+  splitter_->setStretchFactor(1, 2);
+}
+
+std::optional<std::size_t> StepsDialog::CurrentVertex() const {
+  if (path_.vertices.empty()) return std::nullopt;
+  int vertex = -1;
+  const std::size_t steps = count_ - 3;
+  if (numbers_ == steps::StepNumbers::kRun) {
+    if (index_ >= 1 && index_ <= steps + 1) vertex = path_.run_vertex[index_ - 1];
+  } else if (index_ >= 1 && index_ <= steps) {
+    const steps::FractionStep& step = pages_.Account().Fractions().steps[index_ - 1];
+    vertex =
+        step.exact_stage ? path_.exact_vertex[step.number - 1] : path_.run_vertex[step.number - 1];
+  } else if (index_ == steps + 1) {
+    vertex = path_.exact_vertex.back();
+  }
+  if (vertex < 0) return std::nullopt;
+  return static_cast<std::size_t>(vertex);
 }
 
 QAbstractButton* StepsDialog::FirstButton() const {
@@ -235,6 +292,7 @@ void StepsDialog::ShowPage() {
   tableau_page_->setAccessibleDescription(description);
   table_->setAccessibleDescription(description);
   setAccessibleDescription(description);
+  if (plane_ != nullptr) plane_->SetCurrentVertex(CurrentVertex());
   first_->setEnabled(index_ > 0);
   back_->setEnabled(index_ > 0);
   next_->setEnabled(index_ + 1 < count_);
@@ -306,6 +364,17 @@ bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {
 void StepsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FitToScreen(this, !placed_, true);
+  if (!placed_ && plane_ != nullptr) {
+    // Once laid out: the tableau whole where it fits in two thirds of the width; the plane takes
+    // the rest.
+    QTimer::singleShot(0, this, [this] {
+      const int whole = splitter_->width();
+      const int table = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+                        2 * table_->frameWidth() + 2;
+      const int tableau = std::min(table, whole * 2 / 3);
+      splitter_->setSizes({tableau, whole - tableau});
+    });
+  }
   placed_ = true;
 }
 

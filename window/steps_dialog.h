@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "steps/step_pages.h"
+#include "steps/step_path.h"
 
 class QAbstractButton;
 class QLabel;
@@ -12,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QStackedWidget;
+class PlanPictureView;
 class TableauTable;
 
 // The steps of the simplex method over the report box, a page at a time: "Задача", "Шаг k из K"
@@ -19,7 +21,9 @@ class TableauTable;
 // pivot framed and the step in words below it; "Дроби" and "Десятичные" switch between the same
 // steps in fractions and in the run's own numbers. Page Up and Page Down, Ctrl+Home and Ctrl+End,
 // Alt+Left and Alt+Right turn the pages wherever the focus is; Ctrl+C copies the page as the
-// console prints it. It opens within the screen and can be resized; the content scrolls inside.
+// console prints it. With two products the plane stands beside the tableau, the method's path on
+// it and the page's vertex ringed. It opens within the screen and can be resized; the content
+// scrolls inside.
 class StepsDialog final : public QDialog {
   Q_OBJECT
 
@@ -39,6 +43,11 @@ class StepsDialog final : public QDialog {
   void SetNumbers(steps::StepNumbers numbers);
 
   TableauTable* Table() const { return table_; }
+  // The plane with the method's path, beside the tableau, for two products; else null.
+  PlanPictureView* Plane() const { return plane_; }
+  const steps::StepPath& Path() const { return path_; }
+  // The path's vertex of the page shown, or none.
+  std::optional<std::size_t> CurrentVertex() const;
   QPlainTextEdit* TextView() const { return text_; }
   QAbstractButton* FirstButton() const;
   QAbstractButton* BackButton() const;
@@ -58,6 +67,7 @@ class StepsDialog final : public QDialog {
   bool TurnPage(const QKeyEvent* key);
   void ShowPage();
   void CopyPage();
+  void AddPlane();
 
   steps::StepPages& pages_;
   steps::StepNumbers numbers_ = steps::StepNumbers::kRun;
@@ -70,6 +80,8 @@ class StepsDialog final : public QDialog {
   TableauTable* table_;
   QLabel* sentence_;
   QSplitter* splitter_;
+  PlanPictureView* plane_ = nullptr;
+  steps::StepPath path_;
   QLabel* position_;
   QPushButton* first_;
   QPushButton* back_;

@@ -20,6 +20,7 @@
 #include "steps/run_steps_text.h"
 #include "steps/step_account.h"
 #include "steps/step_pages.h"
+#include "steps/step_path.h"
 #include "support/dense_tableau.h"
 #include "support/random_grid.h"
 #include "support/recorded_steps.h"
@@ -176,6 +177,7 @@ TEST_P(StepsSweep, TheAccountsFractionsAreTheBooksTableaux) {
   std::mt19937_64 random(7);
   const int grids = testing_support::SweepSize(60, 600);
   int checked = 0;
+  int paths = 0;  // grids of two products whose path was checked to its end
   for (int g = 0; g < grids; ++g) {
     const RandomGrid made = GetParam().make(random, 1 + g % 10);
     steps::FloatRunRecord record;
@@ -190,6 +192,7 @@ TEST_P(StepsSweep, TheAccountsFractionsAreTheBooksTableaux) {
     if (steps::TooLongToMark(run->plan.figures)) continue;
     steps::StepAccount account(std::move(record), run->plan);
     const steps::FractionAccount& fractions = account.Fractions();
+    const steps::StepPath path = steps::PathOf(account);
     testing_support::DenseTableau book(made.exact);
     for (std::size_t k = 0; k <= account.Steps(); ++k) {
       const steps::FloatTableau& t = account.Snapshot(k).tableau;
@@ -207,6 +210,23 @@ TEST_P(StepsSweep, TheAccountsFractionsAreTheBooksTableaux) {
           if (t[c][r] != 0.0 && sgn(book.At(c, r)) == 0) expected.emplace(r, c);
         }
       }
+      // On the plane of two products, the tableau's vertex is the book's basic solution, there
+      // wherever that fits every shop.
+      if (account.Products() == 2) {
+        std::array<mpq_class, 2> basic{0, 0};
+        bool fits = true;
+        for (int r = 1; r <= book.Rows(); ++r) {
+          if (book.BasisColumn(r) <= 2) basic[book.BasisColumn(r) - 1] = book.At(0, r);
+          if (sgn(book.At(0, r)) < 0) fits = false;
+        }
+        ASSERT_EQ(path.run_vertex[k] >= 0, fits) << "grid " << g << ", tableau " << k;
+        if (fits) {
+          const planner::PathVertex& vertex = path.vertices[path.run_vertex[k]];
+          EXPECT_EQ(vertex.at[0], basic[0]) << "grid " << g << ", tableau " << k;
+          EXPECT_EQ(vertex.at[1], basic[1]) << "grid " << g << ", tableau " << k;
+          EXPECT_EQ(vertex.label, std::to_string(k));
+        }
+      }
       std::set<std::pair<int, int>> marked;
       for (const steps::RoundingResidue& residue : view.residues)
         marked.emplace(residue.row, residue.column);
@@ -217,8 +237,29 @@ TEST_P(StepsSweep, TheAccountsFractionsAreTheBooksTableaux) {
       if (sgn(book.At(step.column, step.row)) == 0) break;  // singular in fractions from here on
       book.Pivot(step.column, step.row);
     }
+    // Every vertex of the path fits every shop, the exact stage's too, and a bounded plan's path
+    // ends at the optimum.
+    for (const planner::PathVertex& vertex : path.vertices) {
+      EXPECT_GE(vertex.at[0], 0);
+      EXPECT_GE(vertex.at[1], 0);
+      for (int r = 1; r <= made.exact.ConstraintRows(); ++r) {
+        EXPECT_LE(made.exact.Coefficient(1, r) * vertex.at[0] +
+                      made.exact.Coefficient(2, r) * vertex.at[1],
+                  100)
+            << "grid " << g << ", vertex " << vertex.label << ", row " << r;
+      }
+    }
+    if (account.Products() == 2 && !run->plan.exact.unbounded()) {
+      ASSERT_FALSE(path.vertices.empty());
+      ASSERT_GE(path.exact_vertex.back(), 0) << "grid " << g;
+      const planner::PathVertex& last = path.vertices[path.exact_vertex.back()];
+      EXPECT_EQ(last.at[0], fractions.quantities[0].ToMpq()) << "grid " << g;
+      EXPECT_EQ(last.at[1], fractions.quantities[1].ToMpq()) << "grid " << g;
+      ++paths;
+    }
   }
   EXPECT_GT(checked, grids);
+  EXPECT_GT(paths, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,7 @@
 #include "runtime/decimal_separator.h"
 #include "steps/step_pages.h"
 #include "support/recorded_steps.h"
+#include "window/plan_picture_view.h"
 #include "window/steps_dialog.h"
 #include "window/tableau_table.h"
 
@@ -248,6 +249,46 @@ TEST(StepsDialog, ShowsTheExactStagesOwnPivotInFractions) {
   EXPECT_EQ(dialog.Position(), "Итог");
   EXPECT_TRUE(dialog.Sentence().contains("Ответ дал точный этап"))
       << dialog.Sentence().toStdString();
+}
+
+// With two products the plane stands beside the tableau: the path's vertices are drawn where the
+// layout computed them, the last at the optimum, the page's vertex is the one ringed, and a screen
+// reader hears the vertices.
+TEST(StepsDialog, DrawsThePathOnThePlane) {
+  Steps steps(kTwoProducts);
+  StepsDialog& dialog = steps.Dialog();
+  PlanPictureView* plane = dialog.Plane();
+  ASSERT_NE(plane, nullptr);
+  dialog.GoTo(2);
+  EXPECT_EQ(dialog.CurrentVertex(), std::optional<std::size_t>(1));
+  dialog.GoTo(3);
+  EXPECT_EQ(dialog.CurrentVertex(), std::optional<std::size_t>(2));
+  dialog.GoTo(0);
+  EXPECT_EQ(dialog.CurrentVertex(), std::nullopt);
+  const QImage image = plane->grab().toImage();
+  const planner::PictureGeometry& geometry = plane->Geometry();
+  ASSERT_EQ(geometry.path.size(), 3u);
+  ASSERT_TRUE(geometry.optimum.has_value());
+  EXPECT_NEAR(geometry.path[2].x, geometry.optimum->x, 1e-9);
+  EXPECT_NEAR(geometry.path[2].y, geometry.optimum->y, 1e-9);
+  // 0 at the origin, 1 straight above it on the axis of product 2.
+  EXPECT_NEAR(geometry.path[1].x, geometry.path[0].x, 1e-9);
+  EXPECT_LT(geometry.path[1].y, geometry.path[0].y);
+  const QColor ink = plane->palette().color(QPalette::WindowText);
+  for (const planner::CanvasPoint& point : geometry.path) {
+    const QColor drawn = image.pixelColor(static_cast<int>(point.x), static_cast<int>(point.y));
+    EXPECT_EQ(drawn, ink) << point.x << ", " << point.y;
+  }
+  EXPECT_TRUE(plane->accessibleDescription().contains(
+      "Путь симплекс-метода: 0 (0; 0), 1 (0; 20), 2 (18,75; 12,50)."))
+      << plane->accessibleDescription().toStdString();
+  EXPECT_EQ(Steps(kRoundingResidue).Dialog().Plane() != nullptr, true);
+}
+
+TEST(StepsDialog, HasNoPlaneBeyondTwoProducts) {
+  Steps steps({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}, {"4", "40", "40", "30"}});
+  EXPECT_EQ(steps.Dialog().Plane(), nullptr);
+  EXPECT_EQ(steps.Dialog().CurrentVertex(), std::nullopt);
 }
 
 }  // namespace
