@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -293,6 +294,7 @@ void StepsDialog::ShowPage() {
   table_->setAccessibleDescription(description);
   setAccessibleDescription(description);
   if (plane_ != nullptr) plane_->SetCurrentVertex(CurrentVertex());
+  ShareTheWidth();
   first_->setEnabled(index_ > 0);
   back_->setEnabled(index_ > 0);
   next_->setEnabled(index_ + 1 < count_);
@@ -302,6 +304,20 @@ void StepsDialog::ShowPage() {
   QAccessible::updateAccessibility(&changed);
   QAccessibleEvent described(table_, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&described);
+}
+
+// Once a tableau is laid out for the first time: the tableau whole where it fits in two thirds of
+// the width, the plane the rest. The user's own split stands after that.
+void StepsDialog::ShareTheWidth() {
+  if (plane_ == nullptr || shared_ || !isVisible() || !page_.tableau) return;
+  shared_ = true;
+  QTimer::singleShot(0, this, [this] {
+    const int whole = splitter_->width();
+    const int table = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+                      2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    const int tableau = std::min(table, whole * 2 / 3);
+    splitter_->setSizes({tableau, whole - tableau});
+  });
 }
 
 void StepsDialog::CopyPage() {
@@ -364,18 +380,8 @@ bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {
 void StepsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FitToScreen(this, !placed_, true);
-  if (!placed_ && plane_ != nullptr) {
-    // Once laid out: the tableau whole where it fits in two thirds of the width; the plane takes
-    // the rest.
-    QTimer::singleShot(0, this, [this] {
-      const int whole = splitter_->width();
-      const int table = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
-                        2 * table_->frameWidth() + 2;
-      const int tableau = std::min(table, whole * 2 / 3);
-      splitter_->setSizes({tableau, whole - tableau});
-    });
-  }
   placed_ = true;
+  ShareTheWidth();
 }
 
 void ShowSteps(const steps::FloatRunRecord& run, const certified::CertifiedPlan& plan,

@@ -68,6 +68,7 @@ class StepsDialog final : public QDialog {
   void ShowPage();
   void CopyPage();
   void AddPlane();
+  void ShareTheWidth();
 
   steps::StepPages& pages_;
   steps::StepNumbers numbers_ = steps::StepNumbers::kRun;
@@ -92,6 +93,7 @@ class StepsDialog final : public QDialog {
   QPushButton* copy_all_;
   QPushButton* close_;
   bool placed_ = false;
+  bool shared_ = false;  // the splitter has shared the width once
 };
 
 // Opens the steps of a solve run over parent and returns once they are closed.

@@ -53,6 +53,7 @@ class Steps {
         dialog_(pages_) {
     dialog_.show();
     QApplication::processEvents();
+    QApplication::processEvents();
   }
   StepsDialog& Dialog() { return dialog_; }
 
@@ -167,6 +168,10 @@ TEST(StepsDialog, FramesThePivotAndSaysTheStepInWords) {
   EXPECT_EQ(table->item(2, 0)->data(Qt::AccessibleTextRole).toString(),
             "строка s2 (2), столбец b: 100");
   // The frame is drawn in the text's colour along the pivot cell's inner edge, and nowhere else.
+  QTest::qWait(20);
+  table->scrollToItem(pivot);
+  QApplication::processEvents();
+
   const QImage image = table->viewport()->grab().toImage();
   const QRect cell = table->visualItemRect(pivot);
   const QColor ink = table->palette().color(QPalette::Text);
