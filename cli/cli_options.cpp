@@ -36,9 +36,9 @@ const char kUsage[] =
     "  --lp-exact             в файле LP: все ограничения, сборочные линии тоже,\n"
     "                         в целых коэффициентах - точно, но числа бывают длинными\n"
     "  --lp-whole             в файле LP: раздел General - вопрос о плане в целых единицах\n"
-    "  --plot ФАЙЛ_РИСУНКА    нарисовать загрузку цехов, а для двух изделий и плоскость планов;\n"
-    "                         формат по расширению: .svg, .pdf или .png (- : SVG на\n"
-    "                         стандартный вывод)\n"
+    "  --plot ФАЙЛ_РИСУНКА    нарисовать загрузку цехов, а для двух изделий и плоскость планов,\n"
+    "                         с --steps - и путь шагов на ней; формат по расширению: .svg,\n"
+    "                         .pdf или .png (- : SVG на стандартный вывод)\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
     "  --                     конец параметров: следующий аргумент - имя файла\n"
@@ -143,9 +143,12 @@ void CheckOptions(const CliOptions& options) {
   if (options.plot && !PlotsAvailable()) {
     throw UsageError("--plot недоступен: программа собрана без cairo");
   }
-  if (options.plot == "-" && (options.json || options.write_lp == "-")) {
+  if (options.plot == "-" && (options.json || options.write_lp == "-" || options.steps)) {
     throw UsageError("--plot - выводит рисунок на стандартный вывод и не сочетается с " +
-                     std::string(options.json ? "--format=json" : "--write-lp -"));
+                     std::string(options.json              ? "--format=json"
+                                 : options.write_lp == "-" ? "--write-lp -"
+                                 : options.exact_steps     ? "--steps=exact"
+                                                           : "--steps"));
   }
   if ((options.lp_exact || options.lp_whole) && !options.write_lp) {
     throw UsageError(std::string(options.lp_exact ? "--lp-exact" : "--lp-whole") +

@@ -26,6 +26,7 @@
 #include "solver/planning_state.h"
 #include "steps/fraction_steps_text.h"
 #include "steps/run_steps_text.h"
+#include "steps/step_path.h"
 
 namespace cli {
 
@@ -145,7 +146,9 @@ std::optional<GridInput> ReadInputGrid(const CliOptions& options) {
 
 // What the options ask for beyond the report: the explanation, the LP file, the picture. False
 // where a file could not be written.
-bool WriteExtras(const CliOptions& options, const certified::SolveRunResult& run) {
+// With the steps' account, the picture of two products shows their path.
+bool WriteExtras(const CliOptions& options, const certified::SolveRunResult& run,
+                 steps::StepAccount* account) {
   if (!options.write_lp && !options.explain && !options.json && !options.plot) return true;
   const exact::ExactProblem& problem = run.plan.Problem();
   std::optional<planner::PlanExplanation> explanation;
@@ -159,8 +162,9 @@ bool WriteExtras(const CliOptions& options, const certified::SolveRunResult& run
   }
   bool written = !options.write_lp || WriteLpFile(options, problem);
   if (options.plot) {
-    const planner::PlanPicture picture = planner::BuildPlanPicture(
-        problem, run.plan.exact, *explanation, platform::DecimalSeparator());
+    planner::PlanPicture picture = planner::BuildPlanPicture(problem, run.plan.exact, *explanation,
+                                                             platform::DecimalSeparator());
+    if (account != nullptr) planner::AddPath(picture, steps::PathOf(*account).vertices);
     written = WritePlot(*options.plot, picture) && written;
   }
   return written;
@@ -184,16 +188,17 @@ int Solve(const CliOptions& options) {
   try {
     const certified::SolveRunResult run =
         certified::SolveRun(cells, *shown, solver::kPivotLimit, observer);
+    std::optional<steps::StepAccount> account;
     if (options.steps) {
-      steps::StepAccount account(std::move(record), run.plan);
+      account.emplace(std::move(record), run.plan);
       if (options.exact_steps) {
-        steps::FractionStepsText(account, platform::DecimalSeparator()).Write(WriteStandardOutput);
+        steps::FractionStepsText(*account, platform::DecimalSeparator()).Write(WriteStandardOutput);
       } else {
-        steps::RunStepsText(account, platform::DecimalSeparator()).Write(WriteStandardOutput);
+        steps::RunStepsText(*account, platform::DecimalSeparator()).Write(WriteStandardOutput);
       }
       held.Release(messages);
     }
-    if (!WriteExtras(options, run)) return kExitFailure;
+    if (!WriteExtras(options, run, account ? &*account : nullptr)) return kExitFailure;
   } catch (const platform::Exception& e) {
     held.Release(messages);
     const solver::CellPosition cell = solver::FailedCell(e);

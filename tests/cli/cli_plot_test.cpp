@@ -124,6 +124,27 @@ TEST(CliPlot, StandardOutputInputFileAndNamesAreCheckedAsForTheLpFile) {
   const CliResult json = RunCli({"--plot", "-", "--format=json"}, kTwoProducts);
   EXPECT_EQ(json.status, 2);
   EXPECT_THAT(json.err, testing::HasSubstr("не сочетается с --format=json"));
+  // The steps go to standard output too.
+  for (const char* steps : {"--steps", "--steps=exact"}) {
+    const CliResult both = RunCli({steps, "--plot", "-"}, kTwoProducts);
+    EXPECT_EQ(both.status, 2);
+    EXPECT_THAT(both.err, testing::HasSubstr("не сочетается с " + std::string(steps) + "\n"));
+  }
+}
+
+// With the steps, the plane of two products carries their path; the steps' text is the same.
+TEST(CliPlot, WithTheStepsThePlaneCarriesTheirPath) {
+  if (!PRODPLAN_PLOTS) GTEST_SKIP() << "built without cairo";
+  ScratchFolder folder;
+  const std::string plain = (folder.path / "plain.svg").string();
+  const std::string path = (folder.path / "path.svg").string();
+  const CliResult with = RunCli({"--plot", path, "--steps"}, kTwoProducts);
+  ASSERT_EQ(with.status, 0) << with.err;
+  EXPECT_EQ(with.out, RunCli({"--steps"}, kTwoProducts).out);
+  const CliResult without = RunCli({"--plot", plain}, kTwoProducts);
+  ASSERT_EQ(without.status, 0) << without.err;
+  // Drawn glyphs are not text in SVG: the path shows as a larger file than the plane without it.
+  EXPECT_GT(ReadFile(path).size(), ReadFile(plain).size());
 }
 
 // Ten products with stamping figures of 103 990 decimals: under a 50 MB address space the report

@@ -308,6 +308,57 @@ TEST(PlanPicture, TheBudgetStopsThePlaneOrItsDotsAndThePictureSaysSo) {
 
 // Every figure drawn takes the separator the picture was built with, whatever the C library's
 // numeric locale: the console front end leaves it "C", the window sets the user's.
+// The method's path: a dot at each vertex where the layout says it went, one label for the
+// numbers of one point, an arrow along each pivot that moved the plan (dashed for the exact
+// stage's), the current vertex ringed, the legend's entries, and the vertices in words.
+TEST(PlanPicture, ThePathIsDrawnNumberedAndNamed) {
+  testing_support::TextGrid texts({{"3", "25", "50", "40"}, {"5", "50", "20", "25"}});
+  std::optional<Decided> d = Decide(texts);
+  ASSERT_TRUE(d);
+  planner::PlanPicture picture = d->picture;
+  const std::string before = picture.description;
+  planner::AddPath(picture, {{{0, 0}, "0", false},
+                             {{0, 20}, "1", false},
+                             {{0, 20}, "2", false},
+                             {{mpq_class(75, 4), mpq_class(25, 2)}, "т1", true}});
+  picture.plane->current = 1;
+  EXPECT_EQ(picture.description,
+            before +
+                " Путь симплекс-метода: 0 (0; 0), 1 (0; 20), 2 (0; 20); шаги точного этапа: "
+                "т1 (18,75; 12,50).");
+  testing_support::RecordingCanvas canvas;
+  const planner::PictureGeometry geometry = planner::DrawPlanPicture(picture, canvas, 720);
+  ASSERT_EQ(geometry.path.size(), 4u);
+  ASSERT_TRUE(geometry.optimum);
+  EXPECT_NEAR(geometry.path[3].x, geometry.optimum->x, 1e-9);
+  EXPECT_NEAR(geometry.path[3].y, geometry.optimum->y, 1e-9);
+  EXPECT_EQ(geometry.path[1].x, geometry.path[2].x);
+  const auto count = [&](const std::string& text) {
+    return std::count(canvas.texts.begin(), canvas.texts.end(), text);
+  };
+  EXPECT_EQ(count("0"), 3);  // the vertex, and 0 on either axis
+  EXPECT_EQ(count("1, 2"), 1);
+  EXPECT_EQ(count("т1"), 1);
+  EXPECT_EQ(count("шаги симплекс-метода"), 1);
+  EXPECT_EQ(count("шаги точного этапа"), 1);
+  // The arrows: 0 to 1 solid, none for the pivot that stayed, 2 to т1 dashed, each with a head.
+  const auto ends_at = [&](const planner::CanvasPoint& from, const planner::CanvasPoint& to,
+                           planner::Ink ink) {
+    return std::count_if(canvas.lines.begin(), canvas.lines.end(), [&](const auto& line) {
+      const double dx = line.points[1].x - line.points[0].x,
+                   dy = line.points[1].y - line.points[0].y;
+      const double ux = to.x - from.x, uy = to.y - from.y;
+      // An arrow starts a little off its vertex, where an axis would start on it.
+      const double off = std::hypot(line.points[0].x - from.x, line.points[0].y - from.y);
+      return line.ink == ink && std::abs(dx * uy - dy * ux) < 1e-6 * (1 + std::abs(ux * uy)) &&
+             dx * ux + dy * uy > 0 && off > 1 && off < 14;
+    });
+  };
+  EXPECT_EQ(ends_at(geometry.path[0], geometry.path[1], planner::Ink::kText), 1);
+  EXPECT_EQ(ends_at(geometry.path[2], geometry.path[3], planner::Ink::kBest), 1);
+  EXPECT_TRUE(canvas.AllFinite());
+}
+
 TEST(PlanPicture, LabelsTakeTheProgramsSeparatorNotTheLocales) {
   const std::filesystem::path locales = testing_support::TestLocales();
   ASSERT_FALSE(locales.empty()) << "localedef could not build the test locales";
