@@ -119,11 +119,15 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
   connect(fractions_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) SetNumbers(steps::StepNumbers::kFractions);
   });
+  // Two short rows rather than one long one, so that the dialog fits a small screen at twice the
+  // scale: the numbers and the whole text above, the pages below.
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("Числа:"), this));
   top->addWidget(decimals_);
   top->addWidget(fractions_);
   top->addStretch(1);
+  top->addWidget(copy_all_);
+  top->addWidget(close_);
 
   connect(first_, &QPushButton::clicked, this, [this] { GoTo(0); });
   connect(back_, &QPushButton::clicked, this, [this] { GoTo(index_ == 0 ? 0 : index_ - 1); });
@@ -145,8 +149,6 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
   navigation->addWidget(next_);
   navigation->addWidget(last_);
   navigation->addStretch(1);
-  navigation->addWidget(copy_all_);
-  navigation->addWidget(close_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -160,6 +162,11 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
   setTabOrder(text_, table_);
   setTabOrder(table_, sentence_);
   setTabOrder(sentence_, first_);
+  setTabOrder(first_, back_);
+  setTabOrder(back_, next_);
+  setTabOrder(next_, last_);
+  setTabOrder(last_, copy_all_);
+  setTabOrder(copy_all_, close_);
 
   AddPlane();
   count_ = pages_.Count(numbers_);
@@ -380,6 +387,15 @@ bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {
 void StepsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FitToScreen(this, !placed_, true);
+  if (!placed_) {
+    // Again once the window manager has framed the dialog: until it reports its frame, the frame
+    // counts as none, and the dialog would reach past the screen by it.
+    for (const int delay : {0, 100, 300, 1000, 3000}) {
+      QTimer::singleShot(delay, this, [this] {
+        if (isVisible() && !isMaximized()) FitToScreen(this, false, true);
+      });
+    }
+  }
   placed_ = true;
   ShareTheWidth();
 }

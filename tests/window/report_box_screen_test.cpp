@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
@@ -19,55 +18,11 @@
 #include "runtime/decimal_separator.h"
 #include "support/text_grid.h"
 #include "window/report_box.h"
+#include "window/screen_checks.h"
+
+using namespace screen_checks;
 
 namespace {
-
-int failures = 0;
-
-void Check(bool holds, const std::string& what) {
-  std::printf("%s: %s\n", holds ? "ok" : "FAILED", what.c_str());
-  failures += !holds;
-}
-
-std::string Describe(const QRect& r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-         "x" + std::to_string(r.height());
-}
-
-// What the window manager allows on the box, as it tells every client.
-QString AllowedActions(const QWidget& box) {
-  QProcess xprop;
-  xprop.start("xprop", {"-id", QString::number(box.winId()), "_NET_WM_ALLOWED_ACTIONS"});
-  xprop.waitForFinished(5000);
-  return QString::fromUtf8(xprop.readAllStandardOutput());
-}
-
-QString XWinInfo(const QStringList& arguments) {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", arguments);
-  xwininfo.waitForFinished(5000);
-  return QString::fromUtf8(xwininfo.readAllStandardOutput());
-}
-
-// The box's frame as the X server has it, in device pixels: the window the manager put the box
-// in, just below the root. (Qt's own frame geometry at a fractional scale carries the rounding
-// of the manager's borders.)
-QRect DeviceFrame(const QWidget& box) {
-  QString window = QString::number(box.winId());
-  for (;;) {
-    const QString tree = XWinInfo({"-tree", "-id", window});
-    const QString root = tree.section("Root window id: ", 1).section(' ', 0, 0);
-    const QString parent = tree.section("Parent window id: ", 1).section(' ', 0, 0);
-    if (parent.isEmpty() || parent == root) break;
-    window = parent;
-  }
-  const QString info = XWinInfo({"-id", window});
-  const auto value = [&info](const char* key) {
-    return info.section(QLatin1String(key), 1).section('\n', 0, 0).trimmed().toInt();
-  };
-  return QRect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
-               value("Height:"));
-}
 
 class SquarePicture final : public QWidget {
  public:
@@ -102,25 +57,6 @@ ReportContent TenProducts() {
 
 }  // namespace
 
-// The window's frame once it has settled where the test expects it: on a loaded machine the
-// window manager places and sizes it some time after the request. At most ten seconds.
-template <class Settled>
-QRect SettledFrame(const QWidget& box, Settled settled) {
-  QRect frame = DeviceFrame(box);
-  for (int k = 0; k < 100 && !settled(frame); ++k) {
-    QTest::qWait(100);
-    frame = DeviceFrame(box);
-  }
-  return frame;
-}
-
-// Whether the condition holds once the window system has caught up: at most ten seconds.
-template <class Condition>
-bool Eventually(Condition condition) {
-  for (int k = 0; k < 100 && !condition(); ++k) QTest::qWait(100);
-  return condition();
-}
-
 int main(int argc, char** argv) {
   TApplication application;
   application.Initialize(argc, argv);
@@ -130,9 +66,7 @@ int main(int argc, char** argv) {
   // As a user does, the details are opened once the box stands on the screen in its frame.
   Eventually([&] { return box.isVisible() && box.frameGeometry() != box.geometry(); });
   const QRect screen = box.screen()->availableGeometry();
-  const qreal ratio = box.devicePixelRatioF();
-  const QRect device_screen(QPoint(qRound(screen.x() * ratio), qRound(screen.y() * ratio)),
-                            QSize(qRound(screen.width() * ratio), qRound(screen.height() * ratio)));
+  const QRect device_screen = DeviceScreen(box);
   std::printf("screen %s, scale %s\n", Describe(screen).c_str(),
               qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR")));
   Check(Eventually([&] { return screen.contains(box.geometry()); }),
@@ -184,5 +118,5 @@ int main(int argc, char** argv) {
         "restored within the screen");
   box.close();
   application.Finalize();
-  return failures == 0 ? 0 : 1;
+  return Failures() == 0 ? 0 : 1;
 }
