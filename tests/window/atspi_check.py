@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """What a screen reader finds in the window, over AT-SPI as Orca sees it: the count field's and
 the cells' names, closed cells not focusable, the caption announced when the grid replaces the
-count field, the report box's text, its line to act on and its details. Run inside a private D-Bus session; it starts its own
-X server on a display number the server picks itself:
+count field, the report box's text, its line to act on and its details, and in the steps of the
+method the step's sentence, a tableau cell's name and the announcement of a new page. Run inside a
+private D-Bus session; it starts its own X server on a display number the server picks itself:
     dbus-run-session -- python3 atspi_check.py PRODPLAN"""
 import os
 import subprocess
@@ -149,6 +150,33 @@ def main():
         content = text.queryText().getText(0, -1)
         check(content.startswith("Прибыль плана: 114"),
               "the details are readable: %r" % content[:40])
+
+        # The steps: a new page is announced, its sentence is the description, a cell is named by
+        # its row and column.
+        steps = [b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)
+                 if b.name == "Шаги решения…"][0]
+        steps.queryAction().doAction(0)
+
+        def steps_dialog():
+            found = [d for d in descendants(app, pyatspi.ROLE_DIALOG)
+                     if d.name == "Шаги симплекс-метода"]
+            return found if found and found[0].getState().contains(pyatspi.STATE_SHOWING) else None
+        view = wait_for(steps_dialog, "the steps")[0]
+        names.clear()
+        forward = [b for b in descendants(view, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Вперёд >"][0]
+        forward.queryAction().doAction(0)
+        wait_for(lambda: "Шаг 1 из 2" in names, "the announcement of the first step")
+        check("Шаг 1 из 2" in names, "the new page was announced: %r" % names)
+        table = wait_for(lambda: descendants(view, pyatspi.ROLE_TABLE), "the tableau")[0]
+        sentence = ("Входит x2: у него наибольший положительный элемент строки прибыли (5). "
+                    "Выходит s2 (резерв: Отделка): наименьшее отношение 100 / 5 = 20.")
+        check(table.description.startswith(sentence),
+              "the step's sentence is the tableau's description: %r" % table.description[:60])
+        cells = [c for c in descendants(table, pyatspi.ROLE_TABLE_CELL)
+                 if c.name == "строка s2 (2), столбец b: 100"]
+        check(bool(cells), "a cell is named by its row and column")
+        if cells:
+            check(cells[0].getState().contains(pyatspi.STATE_SHOWING), "the named cell is shown")
     finally:
         window.kill()
         os.killpg(bus.pid, 9)
