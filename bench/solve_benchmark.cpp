@@ -28,6 +28,7 @@
 #include "solver/pivoting_run.h"
 #include "solver/planning_state.h"
 #include "solver/tableau_setup.h"
+#include "steps/step_pages.h"
 #include "support/cbc_reference.h"
 #include "support/certificate.h"
 #include "support/glpk_exact_reference.h"
@@ -453,6 +454,61 @@ void BM_GlpkIntoptTied(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GlpkIntoptTied);
+
+// The steps of the ten-product grid as a face opens them: the account of the recorded run, its
+// pages and the first page, in the run's numbers or in fractions (which replays every pivot in
+// fractions first). Then each next page in turn, the first visit to every page, as the user turns
+// them: a step's exact view is formed on the way.
+struct RecordedTen {
+  certified::SolveRunResult run;
+  steps::FloatRunRecord record;
+};
+
+RecordedTen RecordTen() {
+  platform::SetDecimalSeparator(',');
+  TextGrid grid(TenProductGrid());
+  NoMessages none;
+  steps::FloatRunRecord record;
+  certified::SolveRunResult run = certified::SolveRun(grid, none, solver::kPivotLimit, &record);
+  return {std::move(run), std::move(record)};
+}
+
+void BM_StepsOpen(benchmark::State& state) {
+  const auto numbers = static_cast<steps::StepNumbers>(state.range(0));
+  const RecordedTen ten = RecordTen();
+  std::size_t count = 0;
+  for (auto _ : state) {
+    steps::StepAccount account(ten.record, ten.run.plan);
+    steps::StepPages pages(account, ',');
+    count = pages.Count(numbers);
+    benchmark::DoNotOptimize(pages.Page(numbers, 0).text.data());
+  }
+  if (count != ten.record.Steps().size() + 3 && numbers == steps::StepNumbers::kRun)
+    state.SkipWithError("not a page a pivot");
+}
+BENCHMARK(BM_StepsOpen)->ArgName("fractions")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StepsNextPage(benchmark::State& state) {
+  const auto numbers = static_cast<steps::StepNumbers>(state.range(0));
+  const RecordedTen ten = RecordTen();
+  std::size_t turned = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    steps::StepAccount account(ten.record, ten.run.plan);
+    steps::StepPages pages(account, ',');
+    const std::size_t count = pages.Count(numbers);
+    benchmark::DoNotOptimize(pages.Page(numbers, 0).text.data());
+    state.ResumeTiming();
+    for (std::size_t page = 1; page < count; ++page)
+      benchmark::DoNotOptimize(pages.Page(numbers, page).text.data());
+    turned = count - 1;
+  }
+  // Per page turned: the time of a whole walk over the pages, divided by its turns.
+  state.counters["per_page"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * turned),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepsNextPage)->ArgName("fractions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_GlpkSimplex(benchmark::State& state) {
   platform::SetDecimalSeparator(',');
