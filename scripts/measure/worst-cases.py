@@ -16,14 +16,16 @@ whole-unit plans costs most. With --sweep N, N more inputs crafted at random fro
 follow. With --picture each input also runs with --plot (SVG), and the time it adds to the same
 options without it is what the limit bounds. With --window TOOL each input is typed into the
 window instead (TOOL is build/tools/prodplan-press-latency, on Qt's offscreen platform), and the
-time from the press to the report box is what the limit bounds.
+time from the press to the report box is what the limit bounds; with --window TOOL --steps the
+box's "Шаги решения…" is pressed too, and the time from that press to the steps' first page is
+what the limit bounds.
 
 Each run's peak memory is its ru_maxrss, as GNU time (package time) reports it. With
 --same-as OLD_CLI each input also goes to the older build, and any difference in what the two
 write (standard output and error, and the exit status) is listed.
 
 Usage: scripts/measure/worst-cases.py CLI [--options "--explain"] [--limit SECONDS]
-       [--memory-limit MB] [--sweep N] [--same-as OLD_CLI] [--picture] [--window TOOL]
+       [--memory-limit MB] [--sweep N] [--same-as OLD_CLI] [--picture] [--window TOOL [--steps]]
 Exits 1 when an input takes longer than the limit or more memory, or is answered differently.
 """
 import argparse
@@ -229,18 +231,26 @@ def run(cli, options, text):
     return seconds, status, kib, first[0][:60] if first else "", output
 
 
-def press(tool, text):
-    """The window's press-to-box time, as press(): (seconds, status, peak KiB, first line, output)."""
+def press(tool, text, steps=False):
+    """The window's press-to-box time, as press(): (seconds, status, peak KiB, first line, output);
+    with steps, the time from the box's "Шаги решения…" to the steps' first page instead, and the
+    press-to-box time in the first line."""
     with tempfile.NamedTemporaryFile(mode="r") as peak:
         done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak.name, tool,
-                               "--decimal-separator=,"], input=text.encode(), capture_output=True,
+                               "--decimal-separator=,"] + (["--steps"] if steps else []),
+                              input=text.encode(), capture_output=True,
                               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         kib = int(peak.read().split()[-1])
     lines = done.stdout.decode(errors="replace").splitlines()
     if lines and lines[0] == "refused":
         return 0.0, done.returncode, kib, "refused: " + lines[1][:50] if len(lines) > 1 else "", done.stdout
     seconds = float(lines[0].split()[0]) if lines else float("inf")
-    return seconds, done.returncode, kib, lines[1][:60] if len(lines) > 1 else "", done.stdout
+    first = lines[1][:60] if len(lines) > 1 else ""
+    if steps:
+        box = seconds
+        seconds = float(lines[2].split()[1]) if len(lines) > 2 and lines[2].startswith("steps") else float("inf")
+        first = "steps after the box at %.3f s: %s" % (box, first)
+    return seconds, done.returncode, kib, first, done.stdout
 
 
 def main():
@@ -253,6 +263,7 @@ def main():
     parser.add_argument("--same-as")
     parser.add_argument("--picture", action="store_true")
     parser.add_argument("--window")
+    parser.add_argument("--steps", action="store_true")
     args = parser.parse_args()
     rng = random.Random(20261216)
     sweep_rng = random.Random(20261227)
@@ -264,7 +275,7 @@ def main():
     for name, text in inputs:
         seconds, status, kib, first, output = run(args.cli, args.options.split(), text)
         if args.window:
-            seconds, status, kib, first, output = press(args.window, text)
+            seconds, status, kib, first, output = press(args.window, text, args.steps)
         elif args.picture:
             plain = seconds
             seconds, status, kib, first, output = run(
