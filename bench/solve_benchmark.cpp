@@ -504,9 +504,9 @@ void BM_StepsNextPage(benchmark::State& state) {
     turned = count - 1;
   }
   // Per page turned: the time of a whole walk over the pages, divided by its turns.
-  state.counters["per_page"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * turned),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_page"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * turned),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StepsNextPage)->ArgName("fractions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,8 @@
 namespace steps {
 
 std::vector<RoundingResidue> RoundingResidues(
-    const FloatTableau& tableau, const std::vector<std::vector<exact::Fraction<mpz_class>>>& exact) {
+    const FloatTableau& tableau,
+    const std::vector<std::vector<exact::Fraction<mpz_class>>>& exact) {
   std::vector<RoundingResidue> residues;
   const std::size_t rows = exact.empty() ? 0 : exact[0].size();
   for (std::size_t r = 0; r < rows; ++r)

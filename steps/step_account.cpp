@@ -18,14 +18,17 @@ ExactEntries EntriesOf(const Solution& t) {
 }
 
 void MoveTo(Solution& t, const exact::TableauBasis& basis) {
-  // A pivot on a non-zero entry keeps a basis regular, and the exact stage starts from a regular one.
+  // A pivot on a non-zero entry keeps a basis regular, and the exact stage starts from a regular
+  // one.
   if (!t.Solve(basis)) throw std::logic_error("a step in fractions met a singular basis");
 }
 
 }  // namespace
 
 StepAccount::StepAccount(FloatRunRecord run, certified::CertifiedPlan plan)
-    : run_(std::move(run)), plan_(std::move(plan)), too_long_(steps::TooLongToMark(plan_.figures)) {}
+    : run_(std::move(run)),
+      plan_(std::move(plan)),
+      too_long_(steps::TooLongToMark(plan_.figures)) {}
 
 const FloatSnapshot& StepAccount::Snapshot(std::size_t k) const {
   return k < Steps() ? run_.Steps()[k].before : run_.Last();

@@ -19,19 +19,19 @@ using ExactEntries = std::vector<std::vector<exact::Fraction<mpz_class>>>;  // [
 // A float tableau seen in fractions: the exact tableau of the same basis, and the entries that
 // are 0 there but not in the run's doubles.
 struct ExactView {
-  bool marked = false;  // residues were looked for; not once the figures are too long to mark
+  bool marked = false;    // residues were looked for; not once the figures are too long to mark
   bool singular = false;  // the basis is singular in fractions, here or at an earlier tableau
-  bool singular_here = false;  // the first singular basis
-  bool first_residues = false;  // the first tableau with residues
+  bool singular_here = false;    // the first singular basis
+  bool first_residues = false;   // the first tableau with residues
   bool residues_before = false;  // an earlier tableau had residues
-  ExactEntries entries;  // empty when not marked or singular
+  ExactEntries entries;          // empty when not marked or singular
   std::vector<RoundingResidue> residues;
 };
 
 // A pivot shown in fractions: the tableau before it, in the basis before it.
 struct FractionStep {
   bool exact_stage = false;  // the exact stage's own pivot, not one of the run's
-  int number = 0;  // 1 up, within the run's pivots or the exact stage's
+  int number = 0;            // 1 up, within the run's pivots or the exact stage's
   exact::TableauBasis basis;
   ExactEntries entries;
   int column = 0;
@@ -52,7 +52,7 @@ struct ImpossibleStep {
 // stage starts, its own pivots, and the tableau of the basis the answer comes from.
 struct FractionAccount {
   std::vector<FractionStep> steps;  // the run's that held, then the exact stage's
-  std::size_t replayed = 0;  // how many of steps are the run's
+  std::size_t replayed = 0;         // how many of steps are the run's
   std::optional<ImpossibleStep> impossible;
   exact::TableauBasis last_basis;
   ExactEntries last_entries;
