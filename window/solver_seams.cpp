@@ -34,7 +34,8 @@ void MessageBoxOperation::Show(std::string_view text) {
   const certified::CertifiedPlan& plan = *plan_;
   std::function<void(QWidget*)> steps = nullptr;
   if (run_ != nullptr) {
-    steps = [run = run_, &plan](QWidget* box) { ShowSteps(*run, plan, box); };
+    // The plane the report's box drew, where it drew one, so that the steps do not build it again.
+    steps = [this, &plan](QWidget* box) { ShowSteps(*run_, plan, box, picture_.get()); };
   }
   if (text == solver::kUnboundedMessage) {
     ShowReport(
@@ -49,12 +50,13 @@ void MessageBoxOperation::Show(std::string_view text) {
   // The best whole-unit plan's search runs before the box, so that its line is in view at once.
   ShowReport(
       text,
-      [&plan] {
+      [this, &plan] {
         const char separator = platform::DecimalSeparator();
         const planner::PlanExplanation explanation =
             planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
         planner::PlanPicture picture =
             planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
+        picture_ = std::make_shared<const planner::PlanPicture>(picture);
         return ReportContent{
             planner::PlanToAct(explanation, separator),
             planner::ExplanationText(explanation, separator),

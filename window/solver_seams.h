@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "certified/certified_plan.h"
 #include "certified/solve_run.h"
+#include "planner/plan_picture.h"
 #include "solver/cell_reading.h"
 #include "steps/float_run_record.h"
 
@@ -30,4 +32,5 @@ class MessageBoxOperation final : public certified::ReportOperation {
  private:
   const steps::FloatRunRecord* run_;
   const certified::CertifiedPlan* plan_ = nullptr;
+  std::shared_ptr<const planner::PlanPicture> picture_;  // the report box's, once drawn
 };

@@ -55,7 +55,8 @@ std::size_t SamePlace(const steps::StepPage& page, std::size_t index, std::size_
 
 }  // namespace
 
-StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
+StepsDialog::StepsDialog(steps::StepPages& pages, const planner::PlanPicture* picture,
+                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       pages_(pages),
@@ -168,7 +169,7 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
   setTabOrder(last_, copy_all_);
   setTabOrder(copy_all_, close_);
 
-  AddPlane();
+  AddPlane(picture);
   count_ = pages_.Count(numbers_);
   ShowPage();
   // Room for the tableau and the plane where the screen has it; FitToScreen keeps it on the screen.
@@ -177,18 +178,22 @@ StepsDialog::StepsDialog(steps::StepPages& pages, QWidget* parent)
 
 // The plane of the report's details, without the loads, with the path on it. A plan whose
 // explanation fails (a whole part beyond 64 bits after "2") shows its steps without it.
-void StepsDialog::AddPlane() {
+void StepsDialog::AddPlane(const planner::PlanPicture* given) {
   steps::StepAccount& account = pages_.Account();
   if (account.Products() != 2) return;
   const certified::CertifiedPlan& plan = account.Plan();
   const char separator = platform::DecimalSeparator();
   planner::PlanPicture picture;
-  try {
-    const planner::PlanExplanation explanation =
-        planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
-    picture = planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
-  } catch (const platform::Exception&) {
-    return;
+  if (given != nullptr) {
+    picture = *given;
+  } else {
+    try {
+      const planner::PlanExplanation explanation =
+          planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
+      picture = planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
+    } catch (const platform::Exception&) {
+      return;
+    }
   }
   picture.loads.clear();
   path_ = steps::PathOf(account);
@@ -401,12 +406,12 @@ void StepsDialog::showEvent(QShowEvent* event) {
 }
 
 void ShowSteps(const steps::FloatRunRecord& run, const certified::CertifiedPlan& plan,
-               QWidget* parent) {
+               QWidget* parent, const planner::PlanPicture* picture) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     steps::StepAccount account(run, plan);
     steps::StepPages pages(account, platform::DecimalSeparator());
-    StepsDialog dialog(pages, parent);
+    StepsDialog dialog(pages, picture, parent);
     QApplication::restoreOverrideCursor();
     dialog.exec();
   } catch (const std::exception& error) {

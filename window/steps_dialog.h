@@ -28,7 +28,9 @@ class StepsDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  StepsDialog(steps::StepPages& pages, QWidget* parent = nullptr);
+  // With two products the plane is the given picture's, where there is one, else built here.
+  explicit StepsDialog(steps::StepPages& pages, const planner::PlanPicture* picture = nullptr,
+                       QWidget* parent = nullptr);
 
   std::size_t Index() const { return index_; }
   std::size_t Count() const { return count_; }
@@ -67,7 +69,7 @@ class StepsDialog final : public QDialog {
   bool TurnPage(const QKeyEvent* key);
   void ShowPage();
   void CopyPage();
-  void AddPlane();
+  void AddPlane(const planner::PlanPicture* given);
   void ShareTheWidth();
 
   steps::StepPages& pages_;
@@ -96,6 +98,7 @@ class StepsDialog final : public QDialog {
   bool shared_ = false;  // the splitter has shared the width once
 };
 
-// Opens the steps of a solve run over parent and returns once they are closed.
+// Opens the steps of a solve run over parent and returns once they are closed; the plane of two
+// products is the picture's where one is given.
 void ShowSteps(const steps::FloatRunRecord& run, const certified::CertifiedPlan& plan,
-               QWidget* parent);
+               QWidget* parent, const planner::PlanPicture* picture = nullptr);
