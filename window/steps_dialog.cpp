@@ -44,7 +44,7 @@ std::size_t SamePlace(const steps::StepPage& page, std::size_t index, std::size_
     case steps::StepPage::Kind::kProblem:
       return 0;
     case steps::StepPage::Kind::kStep:
-      return std::min(index, count - 3);
+      return count == 3 ? count - 2 : std::min(index, count - 3);  // no steps: the ending
     case steps::StepPage::Kind::kEnding:
       return count - 2;
     case steps::StepPage::Kind::kNote:
