@@ -39,8 +39,8 @@ TableauTable::TableauTable(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
   setWordWrap(false);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Sized to the entries once a tableau is filled (ResizeToContents would measure on every item).
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setAccessibleName(QStringLiteral("Симплекс-таблица"));
 }
 
@@ -48,6 +48,7 @@ void TableauTable::Show(const steps::TableauView& view) {
   const bool with_ratios = view.pivot_column >= 0;
   const int columns = static_cast<int>(view.column_names.size()) + (with_ratios ? 1 : 0);
   const int rows = static_cast<int>(view.cells.size());
+  setUpdatesEnabled(false);
   clear();
   setRowCount(rows);
   setColumnCount(columns);
@@ -102,4 +103,6 @@ void TableauTable::Show(const steps::TableauView& view) {
     cell->setToolTip(said);
     cell->setData(Qt::AccessibleDescriptionRole, said);
   }
+  resizeColumnsToContents();
+  setUpdatesEnabled(true);
 }
