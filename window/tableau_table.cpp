@@ -41,6 +41,7 @@ TableauTable::TableauTable(QWidget* parent) : QTableWidget(parent) {
   setWordWrap(false);
   // Sized to the entries once a tableau is filled (ResizeToContents would measure on every item).
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setAccessibleName(QStringLiteral("Симплекс-таблица"));
 }
 
