@@ -39,11 +39,7 @@ const ExactView& StepAccount::ExactOf(std::size_t k) {
   while (views_.size() <= k) {
     ExactView view;
     const bool singular_before = !views_.empty() && views_.back().singular;
-    const bool residues_before =
-        !views_.empty() && (views_.back().first_residues || views_.back().residues_before);
-    view.residues_before = residues_before;
     if (!too_long_) {
-      view.marked = true;
       if (!solution_) solution_ = std::make_unique<Solution>(plan_.Model());
       const FloatSnapshot& snapshot = Snapshot(views_.size());
       if (singular_before) {
@@ -53,7 +49,8 @@ const ExactView& StepAccount::ExactOf(std::size_t k) {
       } else {
         view.entries = EntriesOf(*solution_);
         view.residues = RoundingResidues(snapshot.tableau, view.entries);
-        view.first_residues = !view.residues.empty() && !residues_before;
+        view.first_residues = !view.residues.empty() && !residues_seen_;
+        residues_seen_ = residues_seen_ || !view.residues.empty();
       }
     }
     views_.push_back(std::move(view));

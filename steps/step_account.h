@@ -19,12 +19,10 @@ using ExactEntries = std::vector<std::vector<exact::Fraction<mpz_class>>>;  // [
 // A float tableau seen in fractions: the exact tableau of the same basis, and the entries that
 // are 0 there but not in the run's doubles.
 struct ExactView {
-  bool marked = false;    // residues were looked for; not once the figures are too long to mark
-  bool singular = false;  // the basis is singular in fractions, here or at an earlier tableau
-  bool singular_here = false;    // the first singular basis
-  bool first_residues = false;   // the first tableau with residues
-  bool residues_before = false;  // an earlier tableau had residues
-  ExactEntries entries;          // empty when not marked or singular
+  bool singular = false;        // the basis is singular in fractions, here or at an earlier tableau
+  bool singular_here = false;   // the first singular basis
+  bool first_residues = false;  // the first tableau with residues
+  ExactEntries entries;         // empty when singular, or when the figures are too long to mark
   std::vector<RoundingResidue> residues;
 };
 
@@ -85,6 +83,7 @@ class StepAccount {
   certified::CertifiedPlan plan_;
   bool too_long_;
   std::vector<ExactView> views_;  // the first views_.size() tableaux
+  bool residues_seen_ = false;    // one of them has residues
   std::unique_ptr<exact::BasisSolution<mpz_class>> solution_;
   std::optional<FractionAccount> fractions_;
 };
