@@ -54,13 +54,12 @@ void MessageBoxOperation::Show(std::string_view text) {
         const char separator = platform::DecimalSeparator();
         const planner::PlanExplanation explanation =
             planner::ExplainPlan(plan.Problem(), plan.exact, exact::WholeQuantities(plan.exact));
-        planner::PlanPicture picture =
-            planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator);
-        picture_ = std::make_shared<const planner::PlanPicture>(picture);
-        return ReportContent{
-            planner::PlanToAct(explanation, separator),
-            planner::ExplanationText(explanation, separator),
-            [picture = std::move(picture)] { return new PlanPictureView(picture); }};
+        // One picture for the box and the steps.
+        picture_ = std::make_shared<const planner::PlanPicture>(
+            planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator));
+        return ReportContent{planner::PlanToAct(explanation, separator),
+                             planner::ExplanationText(explanation, separator),
+                             [picture = picture_] { return new PlanPictureView(*picture); }};
       },
       steps);
 }
