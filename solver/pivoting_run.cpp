@@ -6,6 +6,7 @@
 #include "solver/basis_history.h"
 #include "solver/bland_choice.h"
 #include "solver/iteration.h"
+#include "solver/largest_entry.h"
 #include "solver/planning_state.h"
 
 namespace solver {
@@ -30,10 +31,7 @@ FloatRunEnd Finish(FloatRunEnd end, const StepChoice& last, PivotObserver* obser
   return end;
 }
 
-}  // namespace
-
-FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
-  if (pivot_limit > kPivotLimit) pivot_limit = kPivotLimit;
+FloatRunEnd Pivot(int pivot_limit, PivotObserver* observer) {
   if (observer != nullptr) observer->Started();
   UnboundedRecorder recorder;
   BasisHistory history;
@@ -52,6 +50,19 @@ FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
       cycling = true;
       if (observer != nullptr) observer->BlandRuleFromHere();
     }
+  }
+}
+
+}  // namespace
+
+FloatRunEnd RunPivoting(int pivot_limit, PivotObserver* observer) {
+  if (pivot_limit > kPivotLimit) pivot_limit = kPivotLimit;
+  try {
+    return Pivot(pivot_limit, observer);
+  } catch (const platform::EOverflow& e) {
+    // No one cell overflowed; the largest entry is the figure to look at first.
+    if (FailedCell(e).product != 0) throw;
+    throw FailedInCell<platform::EOverflow>(e, LargestEntryCell(), CellUse::kEntry);
   }
 }
 

@@ -32,7 +32,7 @@ class PivotObserver {
 // Pivots the tableau until a step reports the run finished. Steps follow Itteracia until a pivot
 // brings back a basis the run has had before; from then on they follow BlandChoice, so the run
 // cannot cycle. The "2" a step would show is recorded instead; the exact stage decides what is
-// shown.
+// shown. An overflow raises EOverflow carrying the cell with the largest entry (FailedCell).
 FloatRunEnd RunPivoting(int pivot_limit = kPivotLimit, PivotObserver* observer = nullptr);
 
 }  // namespace solver

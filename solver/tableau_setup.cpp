@@ -17,10 +17,13 @@ void Na4alo() {
     Tableau[i][0] = CellValues[i][1];
     for (int r = 1; r <= m; ++r) {
       const double figure = CellValues[i][r + 1];
-      OnCell({i, r + 1}, [&] {
-        Tableau[i][r] =
-            figure != 0.0 ? platform::StoreDouble(platform::Extended(100.0) / figure) : 0.0;
-      });
+      OnCell(
+          {i, r + 1},
+          [&] {
+            Tableau[i][r] =
+                figure != 0.0 ? platform::StoreDouble(platform::Extended(100.0) / figure) : 0.0;
+          },
+          CellUse::kEntry);
     }
   }
   for (int r = 1; r <= m; ++r) {

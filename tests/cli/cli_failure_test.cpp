@@ -37,19 +37,31 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"ProfitOfProductThree",
                      "1\t2\tabc\n5\t5\t5\n0\t0\t0\n0\t-\t-\n-\t0\t-\n-\t-\t0\n",
                      "prodplan-cli: строка 1 (Прибыль), изделие 3: 'abc' is not a valid floating "
-                     "point value.\n"},
+                     "point value.\nprodplan-cli: Не число.\n"},
         LocationCase{"LineOfProductTwo", "1\t2\n5\t5\n0\t0\n0\t-\n-\t1;5\n",
                      "prodplan-cli: строка 5 (Сборка 2), изделие 2: '1;5' is not a valid floating "
-                     "point value.\n"},
+                     "point value.\nprodplan-cli: Не число.\n"},
         // The first failing cell in reading order: product 1's cells come before product 2's.
         LocationCase{"FirstInReadingOrder", "1\t2\n5\tx\n0\ty\n0\t-\n-\t0\n",
                      "prodplan-cli: строка 2 (Штамповка), изделие 2: 'x' is not a valid floating "
-                     "point value.\n"},
+                     "point value.\nprodplan-cli: Не число.\n"},
+        LocationCase{"EmptyCell", "1\n\n0\n0\n",
+                     "prodplan-cli: строка 2 (Штамповка), изделие 1: '' is not a valid floating "
+                     "point value.\nprodplan-cli: Пустая ячейка.\n"},
+        LocationCase{"TheOtherSeparator", "1\n12.5\n0\n0\n",
+                     "prodplan-cli: строка 2 (Штамповка), изделие 1: '12.5' is not a valid "
+                     "floating point value.\nprodplan-cli: Десятичный разделитель здесь — «,».\n"},
         LocationCase{"OverflowInTheConversion", "1\n1e999\n0\n0\n",
-                     "prodplan-cli: строка 2 (Штамповка), изделие 1: Floating point overflow.\n"},
+                     "prodplan-cli: строка 2 (Штамповка), изделие 1: Floating point overflow.\n"
+                     "prodplan-cli: Число слишком велико.\n"},
         // 100 / 1e-320 leaves the double range in the tableau's setup: that figure's cell.
         LocationCase{"OverflowInTheSetup", "1\n0\n0\n1e-320\n",
-                     "prodplan-cli: строка 4 (Сборка 1), изделие 1: Floating point overflow.\n"}),
+                     "prodplan-cli: строка 4 (Сборка 1), изделие 1: Floating point overflow.\n"
+                     "prodplan-cli: Число так мало, что 100 / V слишком велико.\n"},
+        // No one figure overflows while pivoting: the largest entry, product 2's profit, is named.
+        LocationCase{"OverflowWhilePivoting", "1\t1e307\n5\t1e10\n0\t0\n0\t-\n-\t0\n",
+                     "prodplan-cli: строка 1 (Прибыль), изделие 2: Floating point overflow.\n"
+                     "prodplan-cli: Число слишком велико.\n"}),
     [](const testing::TestParamInfo<LocationCase>& info) { return info.param.name; });
 
 struct NewOptionCase {

@@ -43,7 +43,7 @@ TEST(Cli, DecimalSeparatorComesFromTheLocaleUnlessSet) {
   EXPECT_EQ(comma.status, 1);
   EXPECT_EQ(comma.err,
             "prodplan-cli: строка 2 (Штамповка), изделие 1: '33.5' is not a valid floating point "
-            "value.\n");
+            "value.\nprodplan-cli: Десятичный разделитель здесь — «,».\n");
 }
 
 TEST(Cli, AFailureWritesTheErrorBoxTextAfterWhatWasShown) {
@@ -52,7 +52,7 @@ TEST(Cli, AFailureWritesTheErrorBoxTextAfterWhatWasShown) {
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err,
             "prodplan-cli: строка 2 (Штамповка), изделие 1: '' is not a valid floating point "
-            "value.\n");
+            "value.\nprodplan-cli: Пустая ячейка.\n");
 }
 
 struct WideCase {
@@ -302,7 +302,7 @@ TEST_P(CliCellText, TheMessageQuotesTheCellSafelyForATerminal) {
   const CliResult r = RunCli({}, "1\n" + GetParam().cell + "\n0\n0\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "prodplan-cli: строка 2 (Штамповка), изделие 1: '" + GetParam().shown +
-                       "' is not a valid floating point value.\n");
+                       "' is not a valid floating point value.\nprodplan-cli: Не число.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -346,7 +346,8 @@ class WindowTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{4});
     QCOMPARE(watcher.boxes[3].text, QString("'' is not a valid floating point value.\n"
-                                            "Ячейка: строка 2 (Штамповка), изделие 2."));
+                                            "Ячейка: строка 2 (Штамповка), изделие 2.\n"
+                                            "Пустая ячейка."));
     QCOMPARE(watcher.boxes[3].icon, QMessageBox::Critical);
     QCOMPARE(CellEdits[2][2]->Text(), std::string(""));
     QCOMPARE(Form1->Caption(), std::string(kGridCaption));
@@ -355,7 +356,8 @@ class WindowTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{5});
     QCOMPARE(watcher.boxes[4].text, QString("'<b>x</b>' is not a valid floating point value.\n"
-                                            "Ячейка: строка 2 (Штамповка), изделие 2."));
+                                            "Ячейка: строка 2 (Штамповка), изделие 2.\n"
+                                            "Не число."));
 
     CellEdits[2][2]->SetText("50");
     CellEdits[1][1]->SetText("0");
@@ -806,9 +808,74 @@ class WindowTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{1});
     QCOMPARE(watcher.boxes[0].text, QString("'5o' is not a valid floating point value.\n"
-                                            "Ячейка: строка 2 (Штамповка), изделие 2."));
+                                            "Ячейка: строка 2 (Штамповка), изделие 2.\n"
+                                            "Не число."));
     QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(CellEdits[2][2]));
     QCOMPARE(CellEdits[2][2]->selectedText(), QString("5o"));
+  }
+
+  // Below the platform's message and the cell, a line that says what to change; the cell to
+  // change has the focus, for an overflow while pivoting too.
+  void errorsSayWhatToChange_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("profit");
+    QTest::addColumn<QString>("stamping");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("grid_row");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("empty") << ","
+                           << "5"
+                           << ""
+                           << "'' is not a valid floating point value." << 2 << "Пустая ячейка.";
+    QTest::newRow("letter") << ","
+                            << "5"
+                            << "1x"
+                            << "'1x' is not a valid floating point value." << 2 << "Не число.";
+    QTest::newRow("full stop wanted") << "."
+                                      << "5"
+                                      << "12,5"
+                                      << "'12,5' is not a valid floating point value." << 2
+                                      << "Десятичный разделитель здесь — «.».";
+    QTest::newRow("comma wanted") << ","
+                                  << "5"
+                                  << "12.5"
+                                  << "'12.5' is not a valid floating point value." << 2
+                                  << "Десятичный разделитель здесь — «,».";
+    QTest::newRow("too large") << ","
+                               << "5"
+                               << "1e999"
+                               << "Floating point overflow." << 2 << "Число слишком велико.";
+    QTest::newRow("100 / V too large")
+        << ","
+        << "5"
+        << "1e-320"
+        << "Floating point overflow." << 2 << "Число так мало, что 100 / V слишком велико.";
+    QTest::newRow("overflow while pivoting")
+        << ","
+        << "1e307"
+        << "1e10"
+        << "Floating point overflow." << 1 << "Число слишком велико.";
+  }
+
+  void errorsSayWhatToChange() {
+    QFETCH(QString, separator);
+    QFETCH(QString, profit);
+    QFETCH(QString, stamping);
+    QFETCH(QString, message);
+    QFETCH(int, grid_row);
+    QFETCH(QString, line);
+    platform::SetDecimalSeparator(separator.toLatin1()[0]);
+    EnterCount(2);
+    FillGrid({{"1", "5", "0", "0"}, {profit.toStdString(), stamping.toStdString(), "0", "0"}});
+    Form1->Button1->setFocus();
+    BoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(watcher.boxes[0].text, message + "\nЯчейка: строка " + QString::number(grid_row) +
+                                        " (" + (grid_row == 1 ? "Прибыль" : "Штамповка") +
+                                        "), изделие 2.\n" + line);
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(CellEdits[2][grid_row]));
   }
 
   // Copied, pasted back and read by the console front end, the grid stays the same.
