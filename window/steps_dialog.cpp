@@ -27,9 +27,9 @@
 #include "planner/plan_picture.h"
 #include "qt/application.h"
 #include "qt/message_box.h"
+#include "qt/screen_fit.h"
 #include "runtime/decimal_separator.h"
 #include "window/plan_picture_view.h"
-#include "window/screen_fit.h"
 #include "window/tableau_table.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "qt/screen_fit.h"
+
 TForm::TForm() : QWidget(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -71,7 +73,12 @@ void TForm::RunOnCreate() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
-  if (!shown_before_ && !event->spontaneous()) KeepOnScreen();
+  if (!shown_before_ && !event->spontaneous()) {
+    KeepOnScreen();
+    // The estimate above knows no real frame; a window taller than the screen at a large scale
+    // had its caption bar above it.
+    RefitOnceFramed(this, false);
+  }
   shown_before_ = true;
   QWidget::showEvent(event);
 }

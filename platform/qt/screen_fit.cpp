@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window/screen_fit.h"
+#include "qt/screen_fit.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -32,4 +33,13 @@ void FitToScreen(QWidget* window, bool centre, bool shrink) {
   placed.moveLeft(std::max(placed.left(), inside.left()));
   placed.moveTop(std::max(placed.top(), inside.top()));
   window->move(placed.topLeft());
+}
+
+void RefitOnceFramed(QWidget* window, bool shrink) {
+  for (const int delay : {0, 100, 300, 1000, 3000}) {
+    QTimer::singleShot(delay, window, [window, shrink] {
+      if (window->isVisible() && !window->isMaximized() && !window->isMinimized())
+        FitToScreen(window, false, shrink);
+    });
+  }
 }
