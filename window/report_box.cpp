@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/report_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -19,7 +20,8 @@
 #include <exception>
 
 #include "qt/application.h"
-#include "window/screen_fit.h"
+#include "qt/screen_fit.h"
+#include "window/report_box_accessible.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
       details_button_(new QPushButton(QString::fromUtf8(kShowDetails), this)),
       steps_button_(new QPushButton(QStringLiteral("Шаги решения…"), this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
+  ExposeReportBoxesAsAlerts();
   setWindowTitle(Application->Title());
   setModal(true);
   // Cell texts appear in messages: never read them as markup.
@@ -173,6 +176,9 @@ bool ReportBox::eventFilter(QObject* watched, QEvent* event) {
 
 void ReportBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // As a message box does, so that a screen reader speaks the report.
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
   FitToScreen(!placed_);
   placed_ = true;
 }

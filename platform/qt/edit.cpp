@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QToolTip>
 
 #include "qt/form.h"
 #include "runtime/decimal_separator.h"
@@ -93,6 +94,22 @@ bool IsEditShortcut(QKeyEvent* event) {
 }  // namespace
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool shift_only = event->modifiers() == Qt::ShiftModifier;
+  if (shift_only && key == Qt::Key_F10) {
+    // As the Menu key does: the menu at the cursor.
+    const QPoint at = cursorRect().bottomLeft();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    contextMenuEvent(&menu);
+    event->accept();
+    return;
+  }
+  if (shift_only && key == Qt::Key_F1 && !toolTip().isEmpty()) {
+    // The tooltip for the keyboard, where the mouse's would stand: below the edit.
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+    event->accept();
+    return;
+  }
   if (standard_shortcuts_ && IsEditShortcut(event)) {
     if (event->matches(QKeySequence::Paste)) {
       PasteClipboard();
@@ -103,7 +120,6 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QString typed = event->text();
-  const int key = event->key();
   // Some platforms give Ctrl+letter no text; it still types its control character.
   if (typed.isEmpty() && (event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A &&
       key <= Qt::Key_Z) {
@@ -148,4 +164,6 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
   focus_parked_ =
       event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
   QLineEdit::focusOutEvent(event);
+  // A text longer than the edit shows its start, not the end the cursor was at.
+  if (!focus_parked_) setCursorPosition(0);
 }

@@ -19,7 +19,9 @@ class TForm;
 // With standard shortcuts on, the edit's own shortcuts (copy, cut, paste, select all, undo,
 // redo, on Ctrl+letter as on Insert and Delete) work instead of typing their control character;
 // OnPaste and OnUndo, where set, take pasting (by key or menu) and undoing first. Focus arriving
-// other than by a mouse click selects the whole text.
+// other than by a mouse click selects the whole text; leaving for another control shows the text
+// from its start. Shift+F10 opens the context menu, as the Menu key does; Shift+F1 shows the
+// tooltip, for those who do not use a mouse.
 class TEdit : public QLineEdit {
   Q_OBJECT
 

@@ -131,8 +131,16 @@ def main():
             return None
         check(bool(wait_for(report_label, "the report box's text")), "the report box's text is readable")
 
+        # An alert, as a message box is, whose description is the report: a screen reader
+        # speaks it when the box opens.
+        alerts = descendants(app, pyatspi.ROLE_ALERT)
+        check(len(alerts) == 1, "the report box is an alert: %d alerts, %d dialogs"
+              % (len(alerts), len(descendants(app, pyatspi.ROLE_DIALOG))))
+        dialog = (alerts + descendants(app, pyatspi.ROLE_DIALOG))[0]
+        check(report in dialog.description, "the alert's description is the report: %r"
+              % dialog.description)
+
         # The details: a named, focusable, read-only text that a screen reader reads.
-        dialog = (descendants(app, pyatspi.ROLE_DIALOG) + descendants(app, pyatspi.ROLE_ALERT))[0]
         line = [l for l in descendants(dialog, pyatspi.ROLE_LABEL)
                 if l.name.startswith("Выгоднее выпускать")]
         check(bool(line) and "19" in line[0].name, "the line to act on is readable")

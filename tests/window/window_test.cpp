@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -30,6 +32,7 @@
 #include "support/private_locale.h"
 #include "window/Unit1.h"
 #include "window/box_watcher.h"
+#include "window/cell_help.h"
 #include "window/grid_clipboard.h"
 #include "window/report_box.h"
 #include "window/steps_dialog.h"
@@ -378,6 +381,18 @@ class WindowTest : public QObject {
                      "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807\u00A0шт. и не "
                      "умещается в 64 бита"));
     QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+  }
+
+  // The report box is an alert, with the report as its description, as a message box is: a
+  // screen reader speaks the report when it opens.
+  void reportBoxIsAnAlertThatCarriesTheReport() {
+    ReportBox box("Изделий №1 : 18 шт.\r\nИзделий №2 : 12 шт.\r\n", ReportContent{});
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QString("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n"));
+    QCOMPARE(accessible->text(QAccessible::Name), box.windowTitle());
   }
 
   // "Шаги решения…" stands between the details' button and OK, after "2" too, and opens the
@@ -812,6 +827,43 @@ class WindowTest : public QObject {
                                             "Не число."));
     QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(CellEdits[2][2]));
     QCOMPARE(CellEdits[2][2]->selectedText(), QString("5o"));
+  }
+
+  // What the mouse gets, the keyboard gets: Shift+F1 shows a cell's meaning where the tooltip
+  // stands, Shift+F10 opens its menu as the Menu key does.
+  void keysShowTheMeaningAndTheMenu() {
+    EnterCount(2);
+    TEdit* cell = CellEdits[2][3];
+    cell->setFocus(Qt::TabFocusReason);
+    QToolTip::hideText();
+    QTest::keyClick(cell, Qt::Key_F1, Qt::ShiftModifier);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString::fromStdString(RowMeaning(3)));
+    QCOMPARE(cell->accessibleDescription(), QString::fromStdString(RowMeaning(3)));
+    QToolTip::hideText();
+
+    QTest::keyClick(cell, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList actions;
+    for (const QAction* action : menu->actions()) actions << action->text();
+    QVERIFY2(actions.contains("Копировать таблицу"), qPrintable(actions.join(" | ")));
+    menu->close();
+  }
+
+  // A figure longer than its cell shows its start once the focus leaves: "546201,4", not
+  // "46201,4".
+  void aCellShowsTheStartOfItsFigureOnceLeft() {
+    EnterCount(2);
+    TEdit* cell = CellEdits[1][1];
+    cell->SetText("546201,4444444");
+    cell->setFocus(Qt::TabFocusReason);
+    cell->end(false);
+    QVERIFY(cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() > cell->width() / 2);
+    QTest::keyClick(cell, Qt::Key_Tab);
+    QVERIFY(!cell->hasFocus());
+    QCOMPARE(cell->cursorPosition(), 0);
+    QVERIFY(cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < cell->width() / 2);
   }
 
   // Below the platform's message and the cell, a line that says what to change; the cell to
