@@ -4,14 +4,14 @@
 # corpus in fuzz/corpus. Inputs that find new paths go to a working corpus in the build folder;
 # a crash, failed check, leak or input slower than 10 s leaves its input in the build folder's
 # artifacts/ and fails the script.
-# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   targets: conversion solve-run cli-input plan-picture
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   targets: conversion solve-run cli-input plan-picture paste
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(conversion solve-run cli-input plan-picture)
+((${#targets[@]})) || targets=(conversion solve-run cli-input plan-picture paste)
 
 "$root/scripts/install-deps.sh" run dev ci
 BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++ -DPRODPLAN_FUZZ=ON \

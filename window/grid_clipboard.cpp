@@ -13,22 +13,12 @@
 #include "qt/message_box.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/memory_exhaustion.h"
+#include "sheet/block_placement.h"
+#include "sheet/pasted_block.h"
 #include "solver/planning_state.h"
 #include "window/Unit1.h"
 
 namespace {
-
-QString WithSeparator(QString value) {
-  for (QChar& c : value) c = QChar(platform::AsDecimalSeparator(c.unicode()));
-  return value;
-}
-
-// How the console front end's file marks a closed cell.
-bool MarksClosedCell(const QString& value) {
-  return value.isEmpty() || value == QStringLiteral("-") ||
-         value == QString::fromUtf8(solver::kClosedCellText.data(),
-                                    static_cast<qsizetype>(solver::kClosedCellText.size()));
-}
 
 struct Position {
   int product = 0;
@@ -108,46 +98,35 @@ void GridClipboard::Paste(TEdit* cell, const QString& pasted) {
     return;
   }
   platform::EnsureMemory(kLayoutBytesPerCharacter * static_cast<std::size_t>(pasted.size()));
-  QString text = pasted;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QChar('\r'), QChar('\n'));
-  if (text.endsWith(QChar('\n'))) text.chop(1);
-  if (!text.contains(QChar('\t')) && !text.contains(QChar('\n'))) {
-    if (!cell->Holds(cell->LengthWith(text.size()))) return;
+  const sheet::PastedBlock block =
+      sheet::ReadPastedBlock(pasted.toStdString(), platform::DecimalSeparator());
+  if (block.single) {
+    const QString figure = QString::fromStdString(block.rows.front().front());
+    if (!cell->Holds(cell->LengthWith(figure.size()))) return;
     Forget();
-    cell->insert(WithSeparator(text));
+    cell->insert(figure);
     return;
   }
   const Position from = PositionOf(cell);
   if (from.product == 0) return;
-  // Where each value goes, every one checked before any cell changes.
-  struct Placed {
-    TEdit* target;
-    QString value;
-  };
-  std::vector<Placed> placed;
-  int beyond = 0, closed = 0;
-  const QStringList lines = text.split(QChar('\n'));
-  for (qsizetype r = 0; r < lines.size(); ++r) {
-    const QStringList values = lines[r].split(QChar('\t'));
-    for (qsizetype c = 0; c < values.size(); ++c) {
-      const int i = from.product + static_cast<int>(c);
-      const int j = from.grid_row + static_cast<int>(r);
-      if (i > solver::ProductCount || j > solver::GridRowCount()) {
-        ++beyond;
-      } else if (!solver::IsOpenCell(i, j)) {
-        closed += !MarksClosedCell(values[c]);
-      } else {
-        if (!CellEdits[i][j]->Holds(values[c].size())) return;
-        placed.push_back({CellEdits[i][j], WithSeparator(values[c])});
-      }
-    }
+  const int products = solver::ProductCount;
+  // A sheet laid out a row per product also fits the grid's way round: the user says which.
+  const sheet::BlockPlacement placement =
+      sheet::OneProductARow(block, products) && AskYesNo("Вставить по изделиям: строка — изделие?")
+          ? sheet::PlaceByProducts(block, products)
+          : sheet::PlaceFromCell(block, products, {from.product, from.grid_row});
+  // Every value checked before any cell changes.
+  for (const sheet::BlockPlacement::Figure& figure : placement.figures) {
+    TEdit* target = CellEdits[figure.cell.product][figure.cell.grid_row];
+    if (!target->Holds(QString::fromStdString(figure.text).size())) return;
   }
   Forget();
-  for (const Placed& p : placed) {
-    undo_.emplace_back(p.target, p.target->text());
-    p.target->setText(p.value);
+  for (const sheet::BlockPlacement::Figure& figure : placement.figures) {
+    TEdit* target = CellEdits[figure.cell.product][figure.cell.grid_row];
+    undo_.emplace_back(target, target->text());
+    target->setText(QString::fromStdString(figure.text));
   }
+  const int beyond = placement.beyond, closed = placement.closed;
   if (beyond + closed == 0) return;
   std::string why;
   if (beyond > 0) why += "за пределами таблицы: " + std::to_string(beyond);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include <QFontMetrics>
@@ -65,4 +66,17 @@ void ShowMessage(std::string_view text) {
 void ShowErrorMessage(std::string_view text) {
   MessageBox box(QMessageBox::Critical, text);
   box.exec();
+}
+
+bool AskYesNo(std::string_view question) {
+  QMessageBox box(QMessageBox::Question, Application->Title(), Shown(question),
+                  QMessageBox::NoButton);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  WidenToCaption(box);
+  box.exec();
+  return box.clickedButton() == yes;
 }

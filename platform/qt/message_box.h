@@ -9,3 +9,6 @@ void ShowMessage(std::string_view text);
 
 // The same box with the error icon, for an error's text.
 void ShowErrorMessage(std::string_view text);
+
+// A modal question with "Да" and "Нет", the first the default, Escape the second; true for "Да".
+bool AskYesNo(std::string_view question);

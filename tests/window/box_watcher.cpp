@@ -20,6 +20,17 @@ void BoxWatcher::CloseActiveBox() {
   auto* report = qobject_cast<ReportBox*>(dialog);
   if (message == nullptr && report == nullptr) return;
   QAbstractButton* ok = message != nullptr ? message->button(QMessageBox::Ok) : report->OkButton();
+  if (ok == nullptr) {
+    // A question: recorded, and answered as the test says.
+    Box question;
+    question.text = message->text();
+    question.title = dialog->windowTitle();
+    question.icon = message->icon();
+    boxes.push_back(question);
+    for (QAbstractButton* button : message->buttons())
+      if (button->text() == answer) button->click();
+    return;
+  }
   const bool is_default = message != nullptr
                               ? static_cast<QAbstractButton*>(message->defaultButton()) == ok
                               : static_cast<QPushButton*>(ok)->isDefault();

@@ -31,6 +31,8 @@ class BoxWatcher : public QObject {
   std::vector<Box> boxes;
   // Run on each box before it is recorded and closed.
   std::function<void(QDialog*)> on_box;
+  // The button a question box gets pressed.
+  QString answer = QStringLiteral("Да");
 
  private slots:
   void CloseActiveBox();

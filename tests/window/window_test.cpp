@@ -697,6 +697,94 @@ class WindowTest : public QObject {
              QString("Изделий №1 : 300 шт.\nИзделий №2 : 19 шт.\nИзделий №3 : 138 шт.\n"));
   }
 
+  // A block as a spreadsheet copies it: digit groups' spaces go, captions are set aside, empty
+  // edges change nothing, a sheet laid out a row per product goes in as the user answers; one
+  // Ctrl+Z takes each back.
+  void pasteReadsWhatASpreadsheetCopies_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("products");
+    QTest::addColumn<QPoint>("into");  // product, grid row
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("cells");  // "product,row=text"
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList two{"1,1=3", "2,1=5", "1,2=25", "2,2=50", "1,3=0"};
+    const QStringList by_products{"1,1=3", "1,2=25", "1,3=50", "1,4=40",
+                                  "2,1=5", "2,2=50", "2,3=20", "2,5=25"};
+    const QString question = "Вставить по изделиям: строка — изделие?";
+    QTest::newRow("groups: space, one cell") << "," << 1 << QPoint(1, 1) << "2 000,00\n"
+                                             << "" << QStringList{"1,1=2000,00"} << QStringList{};
+    QTest::newRow("groups: no-break spaces")
+        << "," << 2 << QPoint(1, 1) << "2\u00A0000,5\t1\u202F000\n"
+        << "" << QStringList{"1,1=2000,5", "2,1=1000"} << QStringList{};
+    QTest::newRow("groups: commas under a full stop")
+        << "." << 2 << QPoint(1, 1) << "2,000.00\t3 000.5\n"
+        << "" << QStringList{"1,1=2000.00", "2,1=3000.5"} << QStringList{};
+    QTest::newRow("other commas stay")
+        << "." << 2 << QPoint(1, 1) << "12,5\t1,2,3\n"
+        << "" << QStringList{"1,1=12,5", "2,1=1,2,3"} << QStringList{};
+    QTest::newRow("commas grouped under a comma stay")
+        << "," << 1 << QPoint(1, 1) << "2,000.00"
+        << "" << QStringList{"1,1=2,000,00"} << QStringList{};
+    QTest::newRow("caption row") << "," << 2 << QPoint(1, 1)
+                                 << "Изделие 1\tИзделие 2\n3\t5\n25\t50\n"
+                                 << "" << two << QStringList{};
+    QTest::newRow("caption column")
+        << "," << 2 << QPoint(1, 1) << "Прибыль\t3\t5\nШтамповка\t25\t50\n"
+        << "" << two << QStringList{};
+    QTest::newRow("both captions")
+        << "," << 2 << QPoint(1, 1) << "\tА\tБ\nПрибыль\t3\t5\nШтамповка\t25\t50\n"
+        << "" << two << QStringList{};
+    QTest::newRow("empty row and column") << "," << 2 << QPoint(1, 1) << "3\t5\t\n25\t50\t\n\t\t\n"
+                                          << "" << two << QStringList{};
+    const QString rows = "3\t25\t50\t40\n5\t50\t20\t25\n";
+    QTest::newRow("a row per product: yes")
+        << "," << 2 << QPoint(1, 1) << rows << "Да" << by_products << QStringList{question};
+    QTest::newRow("a row per product: yes, into finishing 2")
+        << "," << 2 << QPoint(2, 3) << rows << "Да" << by_products << QStringList{question};
+    QTest::newRow("a row per product: no")
+        << "," << 2 << QPoint(1, 1) << rows << "Нет"
+        << QStringList{"1,1=3", "2,1=25", "1,2=5", "2,2=50", "1,3=0"}
+        << QStringList{question, "Не вставлено значений: 4 (за пределами таблицы: 4)."};
+    QTest::newRow("a row per product: no, into stamping 1")
+        << "," << 2 << QPoint(1, 2) << rows << "Нет"
+        << QStringList{"1,1=0", "1,2=3", "2,2=25", "1,3=5", "2,3=50"}
+        << QStringList{question, "Не вставлено значений: 4 (за пределами таблицы: 4)."};
+    QTest::newRow("a row per product with captions")
+        << "," << 2 << QPoint(1, 1)
+        << "Изделие\tПрибыль\tШтамповка\tОтделка\tСборка\n№1\t3\t25\t50\t40\n№2\t5\t50\t20\t25\n"
+        << "Да" << by_products << QStringList{question};
+  }
+
+  void pasteReadsWhatASpreadsheetCopies() {
+    QFETCH(QString, separator);
+    QFETCH(int, products);
+    QFETCH(QPoint, into);
+    QFETCH(QString, copied);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, boxes);
+    platform::SetDecimalSeparator(separator.toLatin1()[0]);
+    EnterCount(products);
+    QApplication::clipboard()->setText(copied);
+    TEdit* target = CellEdits[into.x()][into.y()];
+    target->setFocus(Qt::TabFocusReason);
+    BoxWatcher watcher;
+    watcher.answer = answer;
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QStringList shown;
+    for (const BoxWatcher::Box& box : watcher.boxes) shown << box.text;
+    QCOMPARE(shown, boxes);
+    for (const QString& cell : cells) {
+      const QStringList at = cell.section('=', 0, 0).split(',');
+      QCOMPARE(CellEdits[at[0].toInt()][at[1].toInt()]->text(), cell.section('=', 1));
+    }
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 1; i <= products; ++i)
+      for (int j = 1; j <= products + 3; ++j)
+        if (solver::IsOpenCell(i, j)) QCOMPARE(CellEdits[i][j]->text(), QString("0"));
+  }
+
   void undoTakesBackTheWholeBlock() {
     EnterCount(2);
     QApplication::clipboard()->setText("1\t2\n3\t4\n");
