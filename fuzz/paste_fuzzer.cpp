@@ -72,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(source[c].empty());
     cells += block.rows[r].size();
   }
+  // Rows past the block are empty but for their caption.
   for (std::size_t r = block.rows.size() + top; r < copied.size(); ++r)
-    for (const std::string& cell : copied[r]) FUZZ_CHECK(cell.empty());
+    for (std::size_t c = left; c < copied[r].size(); ++c) FUZZ_CHECK(copied[r][c].empty());
   if (block.single) return 0;
 
   const sheet::BlockPlacement placed = sheet::PlaceFromCell(block, products, from);

@@ -129,27 +129,72 @@ std::string GrowthText(const std::vector<int>& growing_products) {
   return Paragraph(text + (growing_products.empty() ? "." : " можно выпускать сколько угодно."));
 }
 
-std::string PlanToAct(const PlanExplanation& e, char separator) {
-  const WholePlanSearch& best = e.best_whole;
-  if (e.Unbounded()) return {};
-  const mpq_class gain = best.profit - e.plan_profit;
-  if (e.plan_fits && gain <= 0) return {};
-  std::string text = e.plan_fits ? "Выгоднее выпускать: "
-                                 : "План выше перегружает цеха. Умещается в их мощности: ";
-  for (std::size_t i = 0; i < best.plan.size(); ++i) {
-    text += (i == 0 ? "№" : ", №") + std::string(exact::kNoBreakSpace) + std::to_string(i + 1) +
-            " — " + Units(best.plan[i]);
-  }
-  text += "; прибыль " + exact::GroupedText(best.profit, 2, separator) + ", на " +
-          exact::GroupedText(abs(gain), 2, separator) + (sgn(gain) < 0 ? " меньше." : " больше.");
+namespace {
+
+// Why the best whole-unit plan is only the best found; empty where the search proved it.
+std::string SearchNote(const WholePlanSearch& best) {
   if (best.outcome == WholePlanSearch::Outcome::kBudgetSpent) {
-    text +=
-        " Это лучший из найденных планов: поиск остановлен на пределе работы, и не доказано, "
-        "что лучше нет.";
-  } else if (best.outcome == WholePlanSearch::Outcome::kBeyondInt64) {
-    text += " Это лучший из найденных планов. " + UnprovenBecause(best);
+    return "Это лучший из найденных планов: поиск остановлен на пределе работы, и не доказано, "
+           "что лучше нет.";
   }
+  if (best.outcome == WholePlanSearch::Outcome::kBeyondInt64)
+    return "Это лучший из найденных планов. " + UnprovenBecause(best);
+  return {};
+}
+
+}  // namespace
+
+std::string PlanToAct(const PlanExplanation& e, char separator) {
+  const std::optional<PlanComparison> c = ComparePlans(e);
+  if (!c) return {};
+  const mpq_class gain = c->profit_other - c->profit_above;
+  std::string text = c->plan_fits ? "Выгоднее выпускать: "
+                                  : "План выше перегружает цеха. Умещается в их мощности: ";
+  for (std::size_t i = 0; i < c->other.size(); ++i) {
+    text += (i == 0 ? "№" : ", №") + std::string(exact::kNoBreakSpace) + std::to_string(i + 1) +
+            " — " + Units(c->other[i]);
+  }
+  text += "; прибыль " + exact::GroupedText(c->profit_other, 2, separator) + ", на " +
+          exact::GroupedText(abs(gain), 2, separator) + (sgn(gain) < 0 ? " меньше." : " больше.");
+  if (!c->note.empty()) text += " " + c->note;
   return text;
+}
+
+std::optional<PlanComparison> ComparePlans(const PlanExplanation& e) {
+  const WholePlanSearch& best = e.best_whole;
+  if (e.Unbounded()) return std::nullopt;
+  if (e.plan_fits && best.profit - e.plan_profit <= 0) return std::nullopt;
+  return PlanComparison{e.plan_fits,   e.plan,      best.plan,
+                        e.plan_profit, best.profit, SearchNote(best)};
+}
+
+std::string ComparisonText(const PlanComparison& c, char separator) {
+  std::vector<std::vector<std::string>> rows{{"Изделие", "План выше", c.OtherCaption()}};
+  for (std::size_t i = 0; i < c.above.size(); ++i) {
+    rows.push_back({"№" + std::string(exact::kNoBreakSpace) + std::to_string(i + 1),
+                    Units(c.above[i]), Units(c.other[i])});
+    if (c.above[i] != c.other[i]) rows.back().push_back("◀");
+  }
+  rows.push_back({"Прибыль", exact::GroupedText(c.profit_above, 2, separator),
+                  exact::GroupedText(c.profit_other, 2, separator)});
+  return Table(rows, 3) + (c.note.empty() ? "" : Paragraph(c.note));
+}
+
+std::optional<ActionPlan> PlanToActOn(const PlanExplanation& e) {
+  if (e.Unbounded()) return std::nullopt;
+  if (const std::optional<PlanComparison> c = ComparePlans(e))
+    return ActionPlan{c->other, c->profit_other};
+  return ActionPlan{e.plan, e.plan_profit};
+}
+
+std::string UnboundedLine(const PlanExplanation& e) {
+  std::string products;
+  for (std::size_t k = 0; k < e.growing_products.size(); ++k) {
+    products += (k == 0 ? ": №" : ", №") + std::string(exact::kNoBreakSpace) +
+                std::to_string(e.growing_products[k]);
+  }
+  return "План может расти без ограничения" + products +
+         "; количества выше — лишь точка, где расчёт остановился.";
 }
 
 std::string ExplanationText(const PlanExplanation& e, char separator) {

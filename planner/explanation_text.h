@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,37 @@ std::string ExplanationText(const PlanExplanation& explanation, char separator);
 // plan where it earns more than the report's, or the best that fits where the report's plan
 // does not; empty otherwise and after "2".
 std::string PlanToAct(const PlanExplanation& explanation, char separator);
+
+// The plan to act on beside the report's, where PlanToAct has a line: the best whole-unit plan
+// that earns more, or the best that fits where the report's plan does not.
+struct PlanComparison {
+  // The report's plan fits, and the other earns more ("Выгоднее"); otherwise the other is one
+  // that fits ("Умещается в мощности").
+  bool plan_fits = true;
+  std::vector<std::int64_t> above, other;
+  mpq_class profit_above, profit_other;
+  // Where the search did not prove the other the best: why, as PlanToAct says it.
+  std::string note;
+  // The other column's caption.
+  const char* OtherCaption() const { return plan_fits ? "Выгоднее" : "Умещается в мощности"; }
+};
+std::optional<PlanComparison> ComparePlans(const PlanExplanation& explanation);
+
+// The comparison as a table of text: a row per product and one of profits, a product whose
+// quantity differs marked with "◀"; the note below.
+std::string ComparisonText(const PlanComparison& comparison, char separator);
+
+// The plan a planner acts on: the comparison's other plan where there is one, the report's
+// otherwise; none after "2", where no plan is the best.
+struct ActionPlan {
+  std::vector<std::int64_t> quantities;
+  mpq_class profit;
+};
+std::optional<ActionPlan> PlanToActOn(const PlanExplanation& explanation);
+
+// After "2", the line in view below the report: which products grow, and that the report's
+// quantities are only where the run stopped.
+std::string UnboundedLine(const PlanExplanation& explanation);
 
 // "План может расти без ограничения", with the products that grow.
 std::string GrowthText(const std::vector<int>& growing_products);

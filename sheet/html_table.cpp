@@ -52,7 +52,8 @@ std::string HtmlTable(const Table& table) {
     html += "<tr>";
     for (const TableCell& cell : row) {
       html += "<td";
-      if (cell.value) html += " sdval=\"" + Escaped(*cell.value) + "\"";
+      // sdnum names the language sdval is written in: US English, whose decimal point is '.'.
+      if (cell.value) html += " sdval=\"" + Escaped(*cell.value) + "\" sdnum=\"1033;\"";
       html += ">";
       html += cell.bold ? "<b>" + Escaped(cell.text) + "</b>" : Escaped(cell.text);
       html += "</td>";

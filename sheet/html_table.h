@@ -9,7 +9,8 @@
 namespace sheet {
 
 // One cell of a table for a spreadsheet: its text as shown, and for a number its value in C form
-// ("2000.5"), which LibreOffice reads from the sdval attribute whatever the sheet's locale.
+// ("2000.5"), which LibreOffice reads from the sdval attribute, in the language its sdnum names,
+// whatever the sheet's locale.
 struct TableCell {
   std::string text;
   std::optional<std::string> value;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QStringList>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "runtime/decimal_separator.h"
 #include "runtime/memory_exhaustion.h"
 #include "sheet/block_placement.h"
+#include "sheet/html_table.h"
 #include "sheet/pasted_block.h"
 #include "solver/planning_state.h"
 #include "window/Unit1.h"
@@ -156,6 +158,24 @@ QString GridClipboard::GridText() {
   return text;
 }
 
+sheet::Table GridClipboard::GridTable() {
+  const char separator = platform::DecimalSeparator();
+  sheet::Table table;
+  for (int j = 1; j <= solver::GridRowCount(); ++j) {
+    std::vector<sheet::TableCell> row{{certified::GridRowCaption(j), std::nullopt}};
+    for (int i = 1; i <= solver::ProductCount; ++i) {
+      row.push_back(solver::IsOpenCell(i, j) ? sheet::FigureCell(CellEdits[i][j]->Text(), separator)
+                                             : sheet::TableCell{"-", std::nullopt});
+    }
+    table.push_back(std::move(row));
+  }
+  return table;
+}
+
 void GridClipboard::CopyGrid() {
-  QApplication::clipboard()->setText(GridText());
+  // Beside the plain text, a table that a spreadsheet pastes into its cells as numbers.
+  auto* data = new QMimeData;
+  data->setText(GridText());
+  data->setHtml(QString::fromStdString(sheet::HtmlTable(GridTable())));
+  QApplication::clipboard()->setMimeData(data);
 }

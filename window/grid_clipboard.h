@@ -9,6 +9,7 @@
 
 #include "qt/edit.h"
 #include "qt/form.h"
+#include "sheet/html_table.h"
 
 // What one cell of the grid holds, in characters: far more than any figure needs, and few enough
 // for the window to lay out at once. A longer text is refused whole with a box that names the
@@ -17,7 +18,9 @@ inline constexpr int kMostCellCharacters = 100000;
 
 // Figures to and from the clipboard in the console front end's layout: a line per grid row, a
 // tab between products, "-" for a closed cell, each open cell's text as it stands (with the
-// locale's separator, which typing and pasting put there). A pasted text with
+// locale's separator, which typing and pasting put there); beside it, the same as an HTML table
+// that a spreadsheet pastes into its cells. A pasted block is read as a spreadsheet copies it
+// (sheet::ReadPastedBlock). A pasted text with
 // tabs or line breaks (LF, CR LF or CR alone) fills the grid from the cell it is pasted into; one
 // without goes into that cell alone. A full stop in it becomes the decimal separator, as a typed
 // one does. A text longer than the console's bound for a grid, or one with a value a cell cannot
@@ -39,6 +42,9 @@ class GridClipboard : public QObject {
   bool UndoBlock();
   // Every cell of the grid in the console front end's layout.
   static QString GridText();
+  // The same with the rows' captions as a first column, numbers carrying their values: the
+  // HTML table that "Копировать таблицу" puts beside the text.
+  static sheet::Table GridTable();
 
  private:
   void CopyGrid();

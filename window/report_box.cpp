@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,8 @@
 
 #include "qt/application.h"
 #include "qt/screen_fit.h"
+#include "runtime/decimal_separator.h"
+#include "window/plan_comparison_table.h"
 #include "window/report_box_accessible.h"
 
 namespace {
@@ -47,6 +50,7 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
       details_text_(Shown(content.details)),
       details_button_(new QPushButton(QString::fromUtf8(kShowDetails), this)),
       steps_button_(new QPushButton(QStringLiteral("Шаги решения…"), this)),
+      copy_plan_(new QPushButton(QStringLiteral("Копировать план"), this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
   ExposeReportBoxesAsAlerts();
   setWindowTitle(Application->Title());
@@ -57,7 +61,7 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   }
   line_->setWordWrap(true);
-  line_->setVisible(!content.line.empty());
+  line_->setVisible(!content.line.empty() && !content.comparison);
   line_->setAccessibleDescription(QStringLiteral("План к исполнению"));
   QFont bold = line_->font();
   bold.setBold(true);
@@ -79,9 +83,18 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   buttons->addStretch(1);
   buttons->addWidget(details_button_);
   buttons->addWidget(steps_button_);
+  buttons->addWidget(copy_plan_);
   buttons->addWidget(ok_);
   details_button_->setAutoDefault(false);
   steps_button_->setAutoDefault(false);
+  copy_plan_->setAutoDefault(false);
+  copy_plan_->setVisible(!content.plan.empty());
+  connect(copy_plan_, &QPushButton::clicked, this, [plan = content.plan] {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(sheet::TabbedText(plan)));
+    data->setHtml(QString::fromStdString(sheet::HtmlTable(plan)));
+    QApplication::clipboard()->setMimeData(data);
+  });
   steps_button_->setVisible(static_cast<bool>(content.steps));
   if (content.steps) {
     connect(steps_button_, &QPushButton::clicked, this,
@@ -95,6 +108,16 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
   layout->addWidget(line_);
+  if (content.comparison) {
+    comparison_ = new PlanComparisonTable(*content.comparison, platform::DecimalSeparator(), this);
+    layout->addWidget(comparison_);
+    if (!content.comparison->note.empty()) {
+      auto* note = new QLabel(QString::fromStdString(content.comparison->note), this);
+      note->setTextFormat(Qt::PlainText);
+      note->setWordWrap(true);
+      layout->addWidget(note);
+    }
+  }
   if (content.picture) {
     // It scrolls on its own where the box is too short for it and the tables.
     picture_ = content.picture();
@@ -110,11 +133,12 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   layout->addLayout(buttons);
   setTabOrder(ok_, details_button_);
   setTabOrder(details_button_, steps_button_);
-  if (picture_ != nullptr) {
-    setTabOrder(steps_button_, picture_);
-    setTabOrder(picture_, details_);
-  } else {
-    setTabOrder(steps_button_, details_);
+  setTabOrder(steps_button_, copy_plan_);
+  QWidget* last = copy_plan_;
+  for (QWidget* next : {comparison_, picture_, static_cast<QWidget*>(details_)}) {
+    if (next == nullptr) continue;
+    setTabOrder(last, next);
+    last = next;
   }
   ok_->setFocus();
 }
@@ -143,13 +167,17 @@ QAbstractButton* ReportBox::StepsButton() const {
   return steps_button_;
 }
 
+QAbstractButton* ReportBox::CopyPlanButton() const {
+  return copy_plan_;
+}
+
 bool ReportBox::DetailsShown() const {
   return details_->isVisible();
 }
 
 QString ReportBox::CopiedText() const {
   QString copied = Text();
-  if (!Line().isEmpty()) copied += Line() + QStringLiteral("\n");
+  if (!Line().isEmpty()) copied += Line().endsWith('\n') ? Line() : Line() + QStringLiteral("\n");
   if (!Details().isEmpty()) copied += QStringLiteral("\n") + Details();
   return copied;
 }

@@ -4,8 +4,12 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "planner/explanation_text.h"
+#include "sheet/html_table.h"
 
 class QAbstractButton;
 class QLabel;
@@ -15,16 +19,22 @@ class QScrollArea;
 
 // What a report box says below its text: a line to act on (empty for none), always in view, and
 // the details, inline below it once asked for, with a picture above them where picture makes one.
+// Where the plan above is not the one to act on, the comparison stands in the line's place as a
+// table, and the line holds it as text for copying.
 struct ReportContent {
   std::string line;
   std::string details;
   std::function<QWidget*()> picture = nullptr;
   // Opens the steps of the method over the box; none where there are no steps to show.
   std::function<void(QWidget* box)> steps = nullptr;
+  std::optional<planner::PlanComparison> comparison = std::nullopt;
+  // The plan to act on, as "Копировать план" copies it; none where there is no such plan.
+  sheet::Table plan = {};
 };
 
 // The modal box of a report: its text, the line, and details that show in the same box; its
-// buttons "Показать подробности…", "Шаги решения…" and OK, left to right. It can
+// buttons "Показать подробности…", "Шаги решения…", "Копировать план" and OK, left to right.
+// "Копировать план" puts the plan on the clipboard as text and as an HTML table. It can
 // be resized and maximised (resizable from the start, so that a window manager frames it the same
 // way before and after the details open); with them shown it opens with room for at least 24
 // lines of them where the screen has it, never reaches past the screen, and scrolls them inside.
@@ -43,6 +53,9 @@ class ReportBox final : public QDialog {
   QAbstractButton* OkButton() const;
   QAbstractButton* DetailsButton() const;
   QAbstractButton* StepsButton() const;
+  QAbstractButton* CopyPlanButton() const;
+  // The comparison's table, or null.
+  QWidget* Comparison() const { return comparison_; }
   QPlainTextEdit* DetailsView() const { return details_; }
   // The picture above the details, or null.
   QWidget* Picture() const { return picture_; }
@@ -70,6 +83,8 @@ class ReportBox final : public QDialog {
   QString details_text_;
   QPushButton* details_button_;
   QPushButton* steps_button_;
+  QPushButton* copy_plan_;
+  QWidget* comparison_ = nullptr;
   QPushButton* ok_;
   bool placed_ = false;
 };

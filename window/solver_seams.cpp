@@ -14,6 +14,7 @@
 #include "solver/iteration.h"
 #include "window/Unit1.h"
 #include "window/plan_picture_view.h"
+#include "window/plan_sheet.h"
 #include "window/report_box.h"
 #include "window/steps_dialog.h"
 
@@ -57,9 +58,18 @@ void MessageBoxOperation::Show(std::string_view text) {
         // One picture for the box and the steps.
         picture_ = std::make_shared<const planner::PlanPicture>(
             planner::BuildPlanPicture(plan.Problem(), plan.exact, explanation, separator));
-        return ReportContent{planner::PlanToAct(explanation, separator),
-                             planner::ExplanationText(explanation, separator),
-                             [picture = picture_] { return new PlanPictureView(*picture); }};
+        ReportContent content{{},
+                              planner::ExplanationText(explanation, separator),
+                              [picture = picture_] { return new PlanPictureView(*picture); }};
+        content.comparison = planner::ComparePlans(explanation);
+        if (content.comparison) {
+          content.line = planner::ComparisonText(*content.comparison, separator);
+        } else if (explanation.Unbounded()) {
+          content.line = planner::UnboundedLine(explanation);
+        }
+        if (const auto act = planner::PlanToActOn(explanation))
+          content.plan = PlanSheet(*act, separator);
+        return content;
       },
       steps);
 }

@@ -56,8 +56,8 @@ TEST(TableForASheet, NumbersCarryTheirValueAndTextsAreEscaped) {
       {{"Изделие", std::nullopt}, sheet::FigureCell("2000,5", ','), sheet::FigureCell("1e3", ',')},
       {{"<b>&\"", std::nullopt}, sheet::FigureCell("12.5", ','), {"-", std::nullopt, true}}};
   const std::string html = sheet::HtmlTable(table);
-  EXPECT_THAT(html, testing::HasSubstr("<tr><td>Изделие</td><td sdval=\"2000.5\">2000,5</td>"
-                                       "<td sdval=\"1e3\">1e3</td></tr>"));
+  EXPECT_THAT(html, testing::HasSubstr("<tr><td>Изделие</td><td sdval=\"2000.5\" sdnum=\"1033;\">2000,5</td>"
+                                       "<td sdval=\"1e3\" sdnum=\"1033;\">1e3</td></tr>"));
   // A figure with the other separator is no number for the solve either: text only.
   EXPECT_THAT(html, testing::HasSubstr("<tr><td>&lt;b&gt;&amp;&quot;</td><td>12.5</td>"
                                        "<td><b>-</b></td></tr>"));

@@ -141,9 +141,12 @@ def main():
               % dialog.description)
 
         # The details: a named, focusable, read-only text that a screen reader reads.
-        line = [l for l in descendants(dialog, pyatspi.ROLE_LABEL)
-                if l.name.startswith("Выгоднее выпускать")]
-        check(bool(line) and "19" in line[0].name, "the line to act on is readable")
+        # The plan to act on beside the plan above: a named table whose cells a reader reads.
+        tables = [t for t in descendants(dialog, pyatspi.ROLE_TABLE)
+                  if t.name == "План к исполнению рядом с планом выше"]
+        check(len(tables) == 1, "the plans' table is named")
+        cells = [c.name for c in descendants(tables[0], pyatspi.ROLE_TABLE_CELL)] if tables else []
+        check("19\u00a0шт. ◀" in cells, "the product that differs is marked in words: %r" % cells)
         show = [b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)
                 if b.name.startswith("Показать подробности")][0]
         show.queryAction().doAction(0)

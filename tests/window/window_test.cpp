@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
 #include <filesystem>
@@ -72,9 +74,13 @@ void OpenDetails(QDialog* box) {
 // The README's grid: the report is 18 and 12, the best whole-unit plan 19 and 12.
 const std::vector<std::vector<std::string>> kReadmeGrid = {{"3", "25", "50", "40"},
                                                            {"5", "50", "20", "25"}};
+// The line to act on, as the box copies it: the table in the line's place ("_" a no-break space).
 const QString kReadmeLine = QString::fromUtf8(
-    "Выгоднее выпускать: №\u00A01 — 19\u00A0шт., №\u00A02 — 12\u00A0шт.; прибыль 117,00, на "
-    "3,00 больше.");
+                                "Изделие   План выше   Выгоднее\n"
+                                "№_1          18_шт.     19_шт.   ◀\n"
+                                "№_2          12_шт.     12_шт.\n"
+                                "Прибыль      114,00     117,00\n")
+                                .replace("_", QChar(0x00A0));
 
 void Type(QWidget* widget, const QString& keys) {
   for (QChar c : keys) QTest::keyClick(widget, c.toLatin1());
@@ -465,37 +471,96 @@ class WindowTest : public QObject {
     QVERIFY(!watcher.boxes[0].details.contains(QRegularExpression("[0-9] (шт|%)")));
   }
 
-  // The line to act on appears exactly when a whole-unit plan earns more or the report's plan
-  // does not fit, and is absent when the report's plan is the best and after "2".
-  void lineToActOnAppearsExactlyWhenItShould_data() {
+  // The plan to act on stands beside the plan above exactly when a whole-unit plan earns more
+  // or the report's plan does not fit: a table whose differing rows are bold and marked "◀".
+  // After "2" the report box says in view that the plan can grow.
+  void planToActOnAppearsExactlyWhenItShould_data() {
     QTest::addColumn<int>("products");
     QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("table");  // header, then "above | other" per row
     QTest::addColumn<QString>("line");
     QTest::newRow("better") << 2 << QStringList{"3", "25", "50", "40", "5", "50", "20", "25"}
+                            << QStringList{"План выше | Выгоднее", "18 шт. | 19 шт. ◀ (bold)",
+                                           "12 шт. | 12 шт.", "114,00 | 117,00"}
                             << kReadmeLine;
-    QTest::newRow("does not fit")
-        << 3 << QStringList{"-2", "0", "1", "19", "7", "13", "19", "0", "4", "-1", "9", "-17"}
+    QTest::newRow("does not fit") << 3 << QStringList{"-2", "0", "1", "19", "7", "13",
+                                                      "19", "0", "4", "-1", "9", "-17"}
+                                  << QStringList{"План выше | Умещается в мощности",
+                                                 "0 шт. | 0 шт.", "18 шт. | 16 шт. ◀ (bold)",
+                                                 "0 шт. | 1 шт. ◀ (bold)", "126,00 | 116,00"}
+                                  << QString();
+    QTest::newRow("best already") << 1 << QStringList{"3", "50", "0", "20"} << QStringList{}
+                                  << QString();
+    QTest::newRow("unbounded")
+        << 2 << QStringList{"5", "50", "0", "20", "1", "0", "0", "0"} << QStringList{}
         << QString::fromUtf8(
-               "План выше перегружает цеха. Умещается в их мощности: №\u00A01 — 0\u00A0шт., "
-               "№\u00A02 — 16\u00A0шт., №\u00A03 — 1\u00A0шт.; прибыль 116,00, на 10,00 "
-               "меньше.");
-    QTest::newRow("best already") << 1 << QStringList{"3", "50", "0", "20"} << QString();
-    QTest::newRow("unbounded") << 2 << QStringList{"5", "50", "0", "20", "1", "0", "0", "0"}
-                               << QString();
+               "План может расти без ограничения: №\u00A02; количества выше — "
+               "лишь точка, где расчёт остановился.");
   }
 
-  void lineToActOnAppearsExactlyWhenItShould() {
+  void planToActOnAppearsExactlyWhenItShould() {
     QFETCH(int, products);
     QFETCH(QStringList, cells);
+    QFETCH(QStringList, table);
     QFETCH(QString, line);
     EnterGrid(products, cells);
     BoxWatcher watcher;
+    QStringList shown;
+    bool line_in_view = false;
+    watcher.on_box = [&](QDialog* box) {
+      ReportBox* report = AsReport(box);
+      if (report->Text() == "2") return;
+      for (const QLabel* label : report->findChildren<QLabel*>())
+        line_in_view = line_in_view || (label->isVisible() && label->text() == line);
+      auto* comparison = qobject_cast<QTableWidget*>(report->Comparison());
+      if (comparison == nullptr) return;
+      shown << comparison->horizontalHeaderItem(0)->text() + " | " +
+                   comparison->horizontalHeaderItem(1)->text();
+      for (int row = 0; row < comparison->rowCount(); ++row) {
+        const QTableWidgetItem* other = comparison->item(row, 1);
+        QString cells = comparison->item(row, 0)->text() + " | " + other->text() +
+                        (other->font().bold() ? " (bold)" : "");
+        shown << cells.replace(QChar(0x00A0), ' ');
+      }
+    };
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(!watcher.boxes.empty());
     for (const BoxWatcher::Box& box : watcher.boxes) {
       if (box.text == "2") QCOMPARE(box.line, QString());
     }
-    QCOMPARE(watcher.boxes.back().line, line);
+    QCOMPARE(shown, table);
+    if (table.isEmpty()) {
+      QCOMPARE(watcher.boxes.back().line, line);
+      QCOMPARE(line_in_view, !line.isEmpty());
+    } else if (!line.isEmpty()) {
+      QCOMPARE(watcher.boxes.back().line, line);
+    }
+  }
+
+  // Ten products, one of which differs: that row alone is marked.
+  void planToActOnMarksTheOneProductThatDiffers() {
+    planner::PlanComparison c;
+    c.above = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    c.other = c.above;
+    c.other[6] = 6;
+    c.profit_above = 50;
+    c.profit_other = 53;
+    ReportContent content;
+    content.comparison = c;
+    ReportBox box("Изделий №1 : 5 шт.\r\n", content);
+    auto* table = qobject_cast<QTableWidget*>(box.Comparison());
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 11);
+    for (int row = 0; row < 10; ++row) {
+      const bool marked = table->item(row, 1)->text().endsWith(QString::fromUtf8(" ◀"));
+      QCOMPARE(marked, row == 6);
+      QCOMPARE(table->item(row, 1)->font().bold(), row == 6);
+      QCOMPARE(table->item(row, 0)->font().bold(), row == 6);
+    }
+    QCOMPARE(table->verticalHeaderItem(10)->text(), QString("Прибыль"));
+    QCOMPARE(table->item(10, 0)->text(), QString("50,00"));
+    // Every row in view: the table is as tall as its rows.
+    QVERIFY(table->sizeHint().height() >= table->rowHeight(0) * 11);
   }
 
   // One press builds the run's model once: the report, its details and the picture all read it.
@@ -579,6 +644,50 @@ class WindowTest : public QObject {
              qPrintable(QString::number(watcher.boxes[0].width)));
   }
 
+  // "Копировать план" copies the plan to act on, as text and as the table a spreadsheet pastes
+  // as numbers: the better plan where there is one, the report's otherwise, none after "2".
+  void copyPlanCopiesThePlanToActOn_data() {
+    QTest::addColumn<int>("products");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("better") << 2 << QStringList{"3", "25", "50", "40", "5", "50", "20", "25"}
+                            << "Изделие\tКоличество, шт.\n№ 1\t19\n№ 2\t12\nПрибыль\t117,00\n"
+                            << QStringList{"19", "12", "117.00"};
+    QTest::newRow("the report's") << 1 << QStringList{"3", "50", "0", "20"}
+                                  << "Изделие\tКоличество, шт.\n№ 1\t20\nПрибыль\t60,00\n"
+                                  << QStringList{"20", "60.00"};
+    QTest::newRow("after 2") << 2 << QStringList{"5", "50", "0", "20", "1", "0", "0", "0"}
+                             << QString() << QStringList{};
+  }
+
+  void copyPlanCopiesThePlanToActOn() {
+    QFETCH(int, products);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, text);
+    QFETCH(QStringList, values);
+    EnterGrid(products, cells);
+    QApplication::clipboard()->clear();
+    BoxWatcher watcher;
+    bool shown = false;
+    watcher.on_box = [&shown](QDialog* box) {
+      ReportBox* report = AsReport(box);
+      if (report->Text() == "2" || !report->CopyPlanButton()->isVisible()) return;
+      shown = true;
+      QVERIFY(report->StepsButton()->x() < report->CopyPlanButton()->x());
+      QVERIFY(report->CopyPlanButton()->x() < report->OkButton()->x());
+      report->CopyPlanButton()->click();
+    };
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(shown, !text.isEmpty());
+    if (text.isEmpty()) return;
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    const QString html = QApplication::clipboard()->mimeData()->html();
+    for (const QString& value : values)
+      QVERIFY2(html.contains("sdval=\"" + value + "\""), qPrintable(html));
+    QVERIFY(html.contains("<td>Количество, шт.</td>"));
+  }
+
   void ctrlCCopiesTheTextTheLineAndTheDetails() {
     EnterCount(2);
     FillGrid(kReadmeGrid);
@@ -589,7 +698,7 @@ class WindowTest : public QObject {
     QCOMPARE(watcher.boxes.size(), std::size_t{1});
     const QString copied = QApplication::clipboard()->text();
     QVERIFY2(copied.startsWith("Изделий №1 : 18 шт.\nИзделий №2 : 12 шт.\n" + kReadmeLine +
-                               "\n\nПрибыль плана: 114,00\n"),
+                               "\nПрибыль плана: 114,00\n"),
              qPrintable(copied));
     QVERIFY2(
         copied.endsWith("Лучший план в целых единицах: 19, 12 (прибыль 117,00, на 3,00 больше).\n"),
@@ -1027,6 +1136,15 @@ class WindowTest : public QObject {
     QTest::keyClick(CellEdits[1][1], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, QString("3\t5\n25\t50\n50\t20,5\n40\t-\n-\t25\n"));
+    // Beside it, the table a spreadsheet pastes into its cells: captions first, values in C form.
+    const QString html = QApplication::clipboard()->mimeData()->html();
+    for (const char* row :
+         {"<tr><td>Прибыль</td><td sdval=\"3\" sdnum=\"1033;\">3</td><td sdval=\"5\" "
+          "sdnum=\"1033;\">5</td></tr>",
+          "<tr><td>Отделка</td><td sdval=\"50\" sdnum=\"1033;\">50</td><td sdval=\"20.5\" "
+          "sdnum=\"1033;\">20,5</td></tr>",
+          "<tr><td>Сборка 2</td><td>-</td><td sdval=\"25\" sdnum=\"1033;\">25</td></tr>"})
+      QVERIFY2(html.contains(QString::fromUtf8(row)), qPrintable(html));
     const cli::GridInput read = cli::ReadGridInput(copied.toStdString());
     QCOMPARE(read.products, 2);
     QCOMPARE(read.rows[2][1], std::string("20,5"));
