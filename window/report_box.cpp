@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,17 +120,25 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
     }
   }
   if (content.picture) {
-    // It scrolls on its own where the box is too short for it and the tables.
+    // The picture and the details share the room below the line: a splitter between them, and
+    // room the box gains goes to the picture. It scrolls inside where it is taller than its room.
     picture_ = content.picture();
     picture_area_ = new QScrollArea(this);
     picture_area_->setWidget(picture_);
     picture_area_->setWidgetResizable(true);
     picture_area_->setFrameShape(QFrame::NoFrame);
     picture_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    picture_area_->hide();
-    layout->addWidget(picture_area_);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->setChildrenCollapsible(false);
+    split_->addWidget(picture_area_);
+    split_->addWidget(details_);
+    split_->setStretchFactor(0, 1);
+    split_->setStretchFactor(1, 0);
+    split_->hide();
+    layout->addWidget(split_, 1);
+  } else {
+    layout->addWidget(details_, 1);
   }
-  layout->addWidget(details_, 1);
   layout->addLayout(buttons);
   setTabOrder(ok_, details_button_);
   setTabOrder(details_button_, steps_button_);
@@ -218,7 +227,7 @@ void ReportBox::ToggleDetails() {
   // been seen), which would hand the picture the details' lines: such a frame counts as none.
   const int closed_height = height() + std::max(0, frameGeometry().height() - geometry().height());
   details_->setVisible(show);
-  if (picture_area_ != nullptr) picture_area_->setVisible(show);
+  if (split_ != nullptr) split_->setVisible(show);
   details_button_->setText(QString::fromUtf8(show ? kHideDetails : kShowDetails));
   if (!show) {
     showNormal();
@@ -235,19 +244,24 @@ void ReportBox::ToggleDetails() {
                     2 * static_cast<int>(details_->document()->documentMargin()) +
                     details_->verticalScrollBar()->sizeHint().width();
   const int wide = std::max(width(), widest + frame + 2 * layout()->contentsMargins().left());
-  const int details = kDetailLines * metrics.lineSpacing() + frame;
+  // The details take what their lines need, up to 24 of them; the picture the rest.
+  const int lines = std::min(kDetailLines, details_->document()->blockCount());
+  const int details = lines * metrics.lineSpacing() + frame;
   int picture = 0;
   if (picture_ != nullptr) {
-    // The 24 lines come first; the picture takes what the screen has left, at least four lines
-    // of it, and scrolls inside where that is less than its height.
+    // The details' lines come first; the picture takes what the screen has left, at least four
+    // lines of it, and scrolls inside where that is less than its height.
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
     const int available = screen != nullptr ? screen->availableGeometry().height() : 768;
-    const int spacing = 2 * std::max(layout()->spacing(), 0);
+    const int spacing = 2 * std::max(layout()->spacing(), 0) + split_->handleWidth();
     const int full = picture_->heightForWidth(wide - 2 * layout()->contentsMargins().left());
     const int least = std::min(full, 4 * fontMetrics().lineSpacing());
     picture = std::clamp(available - closed_height - details - spacing, least, full);
-    picture_area_->setFixedHeight(picture);
+    // On a small screen the details give way below their lines, the picture not below four.
+    picture_area_->setMinimumHeight(least);
+    split_->setSizes({picture, details});
+    picture += split_->handleWidth();
   }
   resize(QSize(wide, height() + picture + details));
   FitToScreen(false);

@@ -16,6 +16,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 
 // What a report box says below its text: a line to act on (empty for none), always in view, and
 // the details, inline below it once asked for, with a picture above them where picture makes one.
@@ -34,6 +35,9 @@ struct ReportContent {
 
 // The modal box of a report: its text, the line, and details that show in the same box; its
 // buttons "Показать подробности…", "Шаги решения…", "Копировать план" and OK, left to right.
+// With a picture, the picture and the details share the room below the line with a splitter
+// between them; the details take what their lines need, up to 24, and the picture the rest, room
+// the box gains included.
 // "Копировать план" puts the plan on the clipboard as text and as an HTML table. It can
 // be resized and maximised (resizable from the start, so that a window manager frames it the same
 // way before and after the details open); with them shown it opens with room for at least 24
@@ -79,6 +83,7 @@ class ReportBox final : public QDialog {
   QPlainTextEdit* details_;
   QWidget* picture_ = nullptr;
   QScrollArea* picture_area_ = nullptr;
+  QSplitter* split_ = nullptr;  // the picture above the details, where there is a picture
   // As given: the view's own plain text turns no-break spaces into spaces.
   QString details_text_;
   QPushButton* details_button_;

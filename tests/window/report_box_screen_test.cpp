@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <cstdio>
 #include <string>
@@ -105,6 +106,16 @@ int main(int argc, char** argv) {
   Check(Eventually([&] { return AllowedActions(box).contains("_NET_WM_ACTION_MAXIMIZE_VERT"); }),
         "the window manager lets the user maximise it");
 
+  // The picture is never squeezed: what its room does not show, it scrolls to.
+  QWidget* picture = box.Picture();
+  auto* area = qobject_cast<QScrollArea*>(picture->parentWidget()->parentWidget());
+  Check(area != nullptr && picture->height() >= picture->heightForWidth(picture->width()) - 1,
+        "the whole picture can be reached by scrolling: " + std::to_string(picture->height()) +
+            " of " + std::to_string(picture->heightForWidth(picture->width())) + " px, in " +
+            std::to_string(area != nullptr ? area->viewport()->height() : 0) + " px of room");
+  const int room = area != nullptr ? area->viewport()->height() : 0;
+  const int picture_height = picture->height();
+
   box.showMaximized();
   const QRect maximised = SettledFrame(box, [&](const QRect& frame) {
     return box.isMaximized() && on_screen(frame) && frame.height() >= open.height();
@@ -112,6 +123,15 @@ int main(int argc, char** argv) {
   Check(
       box.isMaximized() && device_screen.contains(maximised) && maximised.height() >= open.height(),
       "maximised " + Describe(maximised) + ", within the screen");
+  const bool more_room = Eventually([&] {
+    return area != nullptr &&
+           (area->viewport()->height() > room || picture->height() > picture_height);
+  });
+  Check(more_room, "maximised, the picture has more room: " +
+                       std::to_string(area != nullptr ? area->viewport()->height() : 0) +
+                       " px from " + std::to_string(room) + ", the picture " +
+                       std::to_string(picture->height()) + " px from " +
+                       std::to_string(picture_height));
   box.showNormal();
   Check(on_screen(SettledFrame(
             box, [&](const QRect& frame) { return !box.isMaximized() && on_screen(frame); })),
