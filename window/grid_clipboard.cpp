@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
-#include <QMimeData>
 #include <QStringList>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "sheet/pasted_block.h"
 #include "solver/planning_state.h"
 #include "window/Unit1.h"
+#include "window/sheet_mime_data.h"
 
 namespace {
 
@@ -174,8 +174,5 @@ sheet::Table GridClipboard::GridTable() {
 
 void GridClipboard::CopyGrid() {
   // Beside the plain text, a table that a spreadsheet pastes into its cells as numbers.
-  auto* data = new QMimeData;
-  data->setText(GridText());
-  data->setHtml(QString::fromStdString(sheet::HtmlTable(GridTable())));
-  QApplication::clipboard()->setMimeData(data);
+  QApplication::clipboard()->setMimeData(SheetMimeData(GridTable(), GridText()));
 }

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +25,7 @@
 #include "runtime/decimal_separator.h"
 #include "window/plan_comparison_table.h"
 #include "window/report_box_accessible.h"
+#include "window/sheet_mime_data.h"
 
 namespace {
 
@@ -91,10 +91,8 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   copy_plan_->setAutoDefault(false);
   copy_plan_->setVisible(!content.plan.empty());
   connect(copy_plan_, &QPushButton::clicked, this, [plan = content.plan] {
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(sheet::TabbedText(plan)));
-    data->setHtml(QString::fromStdString(sheet::HtmlTable(plan)));
-    QApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(
+        SheetMimeData(plan, QString::fromStdString(sheet::TabbedText(plan))));
   });
   steps_button_->setVisible(static_cast<bool>(content.steps));
   if (content.steps) {

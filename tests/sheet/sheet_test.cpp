@@ -7,6 +7,7 @@
 
 #include "sheet/figure_text.h"
 #include "sheet/html_table.h"
+#include "sheet/rtf_table.h"
 
 namespace {
 
@@ -56,13 +57,26 @@ TEST(TableForASheet, NumbersCarryTheirValueAndTextsAreEscaped) {
       {{"Изделие", std::nullopt}, sheet::FigureCell("2000,5", ','), sheet::FigureCell("1e3", ',')},
       {{"<b>&\"", std::nullopt}, sheet::FigureCell("12.5", ','), {"-", std::nullopt, true}}};
   const std::string html = sheet::HtmlTable(table);
-  EXPECT_THAT(html, testing::HasSubstr("<tr><td>Изделие</td><td sdval=\"2000.5\" sdnum=\"1033;\">2000,5</td>"
-                                       "<td sdval=\"1e3\" sdnum=\"1033;\">1e3</td></tr>"));
+  EXPECT_THAT(html, testing::HasSubstr(
+                        "<tr><td>Изделие</td><td sdval=\"2000.5\" sdnum=\"1033;\">2000,5</td>"
+                        "<td sdval=\"1e3\" sdnum=\"1033;\">1e3</td></tr>"));
   // A figure with the other separator is no number for the solve either: text only.
   EXPECT_THAT(html, testing::HasSubstr("<tr><td>&lt;b&gt;&amp;&quot;</td><td>12.5</td>"
                                        "<td><b>-</b></td></tr>"));
   EXPECT_THAT(html, testing::HasSubstr("<meta charset=\"utf-8\">"));
   EXPECT_EQ(sheet::TabbedText(table), "Изделие\t2000,5\t1e3\n<b>&\"\t12.5\t-\n");
+}
+
+TEST(TableForASheet, RtfHasARowPerRowAndEscapesEveryText) {
+  const sheet::Table table{{{"Пр", std::nullopt}, {"{a\\b}", std::nullopt, true}},
+                           {{"\U0001F600", std::nullopt}, sheet::FigureCell("20,5", ',')}};
+  EXPECT_EQ(sheet::RtfTable(table),
+            "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl{\\f0 Liberation Sans;}}\n"
+            "\\trowd\\cellx2000\\cellx4000\n"
+            "\\pard\\intbl \\u1055?\\u1088?\\cell {\\b \\{a\\\\b\\}}\\cell \\row\n"
+            "\\trowd\\cellx2000\\cellx4000\n"
+            "\\pard\\intbl \\u-10179?\\u-8704?\\cell 20,5\\cell \\row\n"
+            "}\n");
 }
 
 }  // namespace

@@ -1145,6 +1145,8 @@ class WindowTest : public QObject {
           "sdnum=\"1033;\">20,5</td></tr>",
           "<tr><td>Сборка 2</td><td>-</td><td sdval=\"25\" sdnum=\"1033;\">25</td></tr>"})
       QVERIFY2(html.contains(QString::fromUtf8(row)), qPrintable(html));
+    // And as RTF, which Calc pastes without its import dialog.
+    QVERIFY(QApplication::clipboard()->mimeData()->data("text/rtf").contains("\\u1055?"));
     const cli::GridInput read = cli::ReadGridInput(copied.toStdString());
     QCOMPARE(read.products, 2);
     QCOMPARE(read.rows[2][1], std::string("20,5"));
