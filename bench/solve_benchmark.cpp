@@ -387,14 +387,17 @@ void BM_DrawPngTenProducts(benchmark::State& state) {
 BENCHMARK(BM_DrawPngTenProducts)->Unit(benchmark::kMillisecond);
 
 // From the press to the report box's texts, as the window does it before the box shows: the
-// solve run, the explanation with the best whole-unit plan's search, the line and the details.
+// solve run, the explanation with the best whole-unit plan's search, the plans side by side and
+// the details.
 std::size_t ReportBoxTexts(TextGrid& grid) {
   NoMessages none;
   const certified::SolveRunResult run = certified::SolveRun(grid, none);
   if (run.plan.exact.unbounded()) return 0;
   const planner::PlanExplanation e =
       planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
-  return planner::PlanToAct(e, ',').size() + planner::ExplanationText(e, ',').size();
+  const std::optional<planner::PlanComparison> plans = planner::ComparePlans(e);
+  return (plans ? planner::ComparisonText(*plans, ',').size() : 0) +
+         planner::ExplanationText(e, ',').size();
 }
 
 void BM_ReportBoxText(benchmark::State& state) {

@@ -144,22 +144,6 @@ std::string SearchNote(const WholePlanSearch& best) {
 
 }  // namespace
 
-std::string PlanToAct(const PlanExplanation& e, char separator) {
-  const std::optional<PlanComparison> c = ComparePlans(e);
-  if (!c) return {};
-  const mpq_class gain = c->profit_other - c->profit_above;
-  std::string text = c->plan_fits ? "Выгоднее выпускать: "
-                                  : "План выше перегружает цеха. Умещается в их мощности: ";
-  for (std::size_t i = 0; i < c->other.size(); ++i) {
-    text += (i == 0 ? "№" : ", №") + std::string(exact::kNoBreakSpace) + std::to_string(i + 1) +
-            " — " + Units(c->other[i]);
-  }
-  text += "; прибыль " + exact::GroupedText(c->profit_other, 2, separator) + ", на " +
-          exact::GroupedText(abs(gain), 2, separator) + (sgn(gain) < 0 ? " меньше." : " больше.");
-  if (!c->note.empty()) text += " " + c->note;
-  return text;
-}
-
 std::optional<PlanComparison> ComparePlans(const PlanExplanation& e) {
   const WholePlanSearch& best = e.best_whole;
   if (e.Unbounded()) return std::nullopt;

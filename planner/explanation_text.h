@@ -18,20 +18,16 @@ namespace planner {
 // and its unit are joined by one. Prose lines hold at most 100 characters.
 std::string ExplanationText(const PlanExplanation& explanation, char separator);
 
-// The line that hands the planner the plan to act on, below the report: the best whole-unit
-// plan where it earns more than the report's, or the best that fits where the report's plan
-// does not; empty otherwise and after "2".
-std::string PlanToAct(const PlanExplanation& explanation, char separator);
-
-// The plan to act on beside the report's, where PlanToAct has a line: the best whole-unit plan
-// that earns more, or the best that fits where the report's plan does not.
+// The plan to act on beside the report's plan, where that is not it: the best whole-unit plan
+// where it earns more than the report's, or the best that fits where the report's plan does
+// not; none otherwise and after "2".
 struct PlanComparison {
   // The report's plan fits, and the other earns more ("Выгоднее"); otherwise the other is one
   // that fits ("Умещается в мощности").
   bool plan_fits = true;
   std::vector<std::int64_t> above, other;
   mpq_class profit_above, profit_other;
-  // Where the search did not prove the other the best: why, as PlanToAct says it.
+  // Where the search did not prove the other the best: why.
   std::string note;
   // The other column's caption.
   const char* OtherCaption() const { return plan_fits ? "Выгоднее" : "Умещается в мощности"; }

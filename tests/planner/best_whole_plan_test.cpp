@@ -306,8 +306,9 @@ TEST(BestWholePlan, QuantitiesBeyondSixtyFourBitsAreCutOffAndSaidSo) {
       "Планы, где количество больше "
       "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807\u00A0шт., "
       "не рассматривались.";
-  EXPECT_THAT(planner::PlanToAct(e, ','), testing::HasSubstr(sentence));
-  EXPECT_THAT(planner::PlanToAct(e, ','), testing::Not(testing::HasSubstr("пределе работы")));
+  ASSERT_TRUE(planner::ComparePlans(e).has_value());
+  EXPECT_THAT(planner::ComparePlans(e)->note, testing::HasSubstr(sentence));
+  EXPECT_THAT(planner::ComparePlans(e)->note, testing::Not(testing::HasSubstr("пределе работы")));
   EXPECT_THAT(planner::ExplanationText(e, ','), testing::HasSubstr("Планы, где количество"));
   EXPECT_THAT(planner::ExplanationJson(e),
               testing::HasSubstr("\"best_whole_search\": \"beyond_int64\""));

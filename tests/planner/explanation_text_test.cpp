@@ -29,29 +29,52 @@ TEST(ExplanationOfAStoppedSearch, TextGivesTheBestPlanFoundAndSaysItIsNotProven)
                                 "остановлен на пределе работы, и не\nдоказано, что такого нет.\n"));
 }
 
-// The line below the report: a better plan, proven or only found; the plan that fits where the
-// report's does not, even at a loss; nothing when nothing better was found or after "2".
-TEST(PlanToAct, NamesThePlanToMakeExactlyWhenItShould) {
-  const std::string nbsp = "\u00A0";
+// The plans side by side below the report: a better plan, proven or only found; the plan that
+// fits where the report's does not, even at a loss; none when nothing better was found or after
+// "2", where there is no plan to act on either.
+TEST(PlansSideBySide, StandExactlyWhenThePlanAboveIsNotTheOneToActOn) {
   planner::PlanExplanation proven = StoppedSearch(117);
   proven.best_whole.outcome = planner::WholePlanSearch::Outcome::kFound;
-  EXPECT_EQ(planner::PlanToAct(proven, ','), "Выгоднее выпускать: №" + nbsp + "1 — 19" + nbsp +
-                                                 "шт., №" + nbsp + "2 — 12" + nbsp +
-                                                 "шт.; прибыль 117,00, на 3,00 больше.");
-  EXPECT_THAT(planner::PlanToAct(StoppedSearch(117), ','),
-              testing::EndsWith("на 3,00 больше. Это лучший из найденных планов: поиск "
-                                "остановлен на пределе работы, и не доказано, что лучше нет."));
-  EXPECT_EQ(planner::PlanToAct(StoppedSearch(114), ','), "");
+  const std::optional<planner::PlanComparison> better = planner::ComparePlans(proven);
+  ASSERT_TRUE(better.has_value());
+  std::string table =
+      "Изделие   План выше   Выгоднее\n"
+      "№_1          18_шт.     19_шт.   ◀\n"
+      "№_2          12_шт.     12_шт.\n"
+      "Прибыль      114,00     117,00\n";
+  for (std::size_t at; (at = table.find('_')) != std::string::npos;) table.replace(at, 1, "\u00A0");
+  EXPECT_EQ(planner::ComparisonText(*better, ','), table);
+  EXPECT_EQ(planner::PlanToActOn(proven)->quantities, (std::vector<std::int64_t>{19, 12}));
+  EXPECT_EQ(planner::PlanToActOn(proven)->profit, 117);
+
+  const std::optional<planner::PlanComparison> found = planner::ComparePlans(StoppedSearch(117));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->note,
+            "Это лучший из найденных планов: поиск остановлен на пределе работы, и не доказано, "
+            "что лучше нет.");
+  EXPECT_THAT(planner::ComparisonText(*found, ','), testing::EndsWith("что лучше нет.\n"));
+
+  EXPECT_FALSE(planner::ComparePlans(StoppedSearch(114)).has_value());
   proven.best_whole.profit = 114;
-  EXPECT_EQ(planner::PlanToAct(proven, ','), "");
+  EXPECT_FALSE(planner::ComparePlans(proven).has_value());
+  EXPECT_EQ(planner::PlanToActOn(proven)->quantities, (std::vector<std::int64_t>{18, 12}));
+  EXPECT_EQ(planner::PlanToActOn(proven)->profit, 114);
+
   proven.plan_fits = false;
   proven.best_whole.profit = 100;
-  EXPECT_THAT(planner::PlanToAct(proven, ','),
-              testing::AllOf(testing::StartsWith("План выше перегружает цеха. Умещается в их "
-                                                 "мощности: №"),
-                             testing::EndsWith("прибыль 100,00, на 14,00 меньше.")));
+  const std::optional<planner::PlanComparison> fitting = planner::ComparePlans(proven);
+  ASSERT_TRUE(fitting.has_value());
+  EXPECT_STREQ(fitting->OtherCaption(), "Умещается в мощности");
+  EXPECT_THAT(planner::ComparisonText(*fitting, ','),
+              testing::EndsWith("Прибыль      114,00                 100,00\n"));
+
   proven.lp_optimum.reset();
-  EXPECT_EQ(planner::PlanToAct(proven, ','), "");
+  proven.growing_products = {2};
+  EXPECT_FALSE(planner::ComparePlans(proven).has_value());
+  EXPECT_FALSE(planner::PlanToActOn(proven).has_value());
+  EXPECT_EQ(planner::UnboundedLine(proven),
+            "План может расти без ограничения: №\u00A02; количества выше — лишь точка, где "
+            "расчёт остановился.");
 }
 
 TEST(ExplanationOfAStoppedSearch, JsonHoldsThePlanFoundAndIsNotProven) {

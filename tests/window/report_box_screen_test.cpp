@@ -52,8 +52,10 @@ ReportContent TenProducts() {
   const planner::PlanExplanation e =
       planner::ExplainPlan(run.plan.Problem(), run.plan.exact, run.quantities);
   // A picture above the details, as tall as it is wide, like the window's plane of two products.
-  return {planner::PlanToAct(e, ','), planner::ExplanationText(e, ','),
-          [] { return new SquarePicture; }};
+  ReportContent content{{}, planner::ExplanationText(e, ','), [] { return new SquarePicture; }};
+  content.comparison = planner::ComparePlans(e);
+  if (content.comparison) content.line = planner::ComparisonText(*content.comparison, ',');
+  return content;
 }
 
 }  // namespace
