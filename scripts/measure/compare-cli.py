@@ -28,9 +28,13 @@ paragraph, closing note "Как считает программа" and row opera
 left out is counted apart as "steps wording"; and a failure whose standard error holds the same
 lines in another order is counted apart as "error order".
 
+With --failure-lines, a failure whose standard error differs only by the line that says what to
+change ("prodplan-cli: Не число." and the like) and by the cell an overflow names is counted apart
+as "failure lines".
+
 Usage: scripts/measure/compare-cli.py OLD_CLI NEW_CLI [--grids N] [--seed S] [--jobs J]
        [--all-modes-every N] [--search-changed] [--shadow-rates] [--beyond-int64]
-       [--steps-wording]
+       [--steps-wording] [--failure-lines]
 """
 import argparse
 import collections
@@ -38,6 +42,7 @@ import concurrent.futures
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -206,6 +211,20 @@ def without_steps_wording(side):
     return (side[0], "\n".join(lines), side[2])
 
 
+FAILURE_LINES = tuple(("prodplan-cli: " + line).encode() for line in (
+    "Пустая ячейка.", "Не число.", "Десятичный разделитель здесь", "Число слишком велико.",
+    "Число так мало, что 100 / V"))
+
+
+def without_failure_lines(side):
+    """A failure's standard error without the lines that say what to change, and an overflow's
+    message without the cell it names."""
+    lines = [re.sub(rb"^prodplan-cli: .*: Floating point overflow\.$",
+                    b"prodplan-cli: Floating point overflow.", line)
+             for line in side[2].split(b"\n") if not line.startswith(FAILURE_LINES)]
+    return (side[0], side[1], b"\n".join(lines), side[3])
+
+
 def same_but_error_order(a, b):
     return (a[0], a[1], a[3]) == (b[0], b[1], b[3]) and sorted(a[2].split(b"\n")) == sorted(b[2].split(b"\n"))
 
@@ -219,7 +238,8 @@ def nodes(side):
 
 
 def compare(job):
-    index, kind, text, old, new, folder, search_changed, all_modes_every, rates, beyond, wording = job
+    (index, kind, text, old, new, folder, search_changed, all_modes_every, rates, beyond, wording,
+     failure_lines) = job
     grid_file = os.path.join(folder, "grid-%d.tsv" % index)
     with open(grid_file, "w") as f:
         f.write(text)
@@ -246,6 +266,8 @@ def compare(job):
             outcome.append((name, "steps wording"))
         elif wording and a != b and same_but_error_order(a, b):
             outcome.append((name, "error order"))
+        elif failure_lines and a != b and without_failure_lines(a) == without_failure_lines(b):
+            outcome.append((name, "failure lines"))
         elif verdict is not None:
             outcome.append((name, verdict, nodes(a), nodes(b)))
         elif a != b:
@@ -271,6 +293,7 @@ def main():
     parser.add_argument("--shadow-rates", action="store_true")
     parser.add_argument("--beyond-int64", action="store_true")
     parser.add_argument("--steps-wording", action="store_true")
+    parser.add_argument("--failure-lines", action="store_true")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     makers = [("realistic", realistic), ("messy", messy), ("constructed", constructed)]
@@ -283,7 +306,8 @@ def main():
                 kind, make = makers[index % 3]
                 products = make(rng, rng.randint(1, 10))[:10] or realistic(rng, 1)
                 yield (index, kind, grid_text(products), args.old, args.new, folder, args.search_changed,
-                       args.all_modes_every, args.shadow_rates, args.beyond_int64, args.steps_wording)
+                       args.all_modes_every, args.shadow_rates, args.beyond_int64, args.steps_wording,
+                       args.failure_lines)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             for index, kind, text, outcome in pool.map(compare, jobs(), chunksize=16):
                 counts[kind, "grids"] += 1
