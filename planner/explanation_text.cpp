@@ -152,7 +152,7 @@ std::optional<PlanComparison> ComparePlans(const PlanExplanation& e) {
                         e.plan_profit, best.profit, SearchNote(best)};
 }
 
-std::string ComparisonText(const PlanComparison& c, char separator) {
+std::vector<std::vector<std::string>> ComparisonRows(const PlanComparison& c, char separator) {
   std::vector<std::vector<std::string>> rows{{"Изделие", "План выше", c.OtherCaption()}};
   for (std::size_t i = 0; i < c.above.size(); ++i) {
     rows.push_back({"№" + std::string(exact::kNoBreakSpace) + std::to_string(i + 1),
@@ -161,7 +161,11 @@ std::string ComparisonText(const PlanComparison& c, char separator) {
   }
   rows.push_back({"Прибыль", exact::GroupedText(c.profit_above, 2, separator),
                   exact::GroupedText(c.profit_other, 2, separator)});
-  return Table(rows, 3) + (c.note.empty() ? "" : Paragraph(c.note));
+  return rows;
+}
+
+std::string ComparisonText(const PlanComparison& c, char separator) {
+  return Table(ComparisonRows(c, separator), 3) + (c.note.empty() ? "" : Paragraph(c.note));
 }
 
 std::optional<ActionPlan> PlanToActOn(const PlanExplanation& e) {

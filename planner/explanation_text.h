@@ -34,8 +34,13 @@ struct PlanComparison {
 };
 std::optional<PlanComparison> ComparePlans(const PlanExplanation& explanation);
 
-// The comparison as a table of text: a row per product and one of profits, a product whose
-// quantity differs marked with "◀"; the note below.
+// The comparison's rows: the captions ("Изделие", "План выше" and the other's), a row per
+// product ("№ 1", both quantities, and "◀" as a fourth cell where they differ), and "Прибыль"
+// with both profits.
+std::vector<std::vector<std::string>> ComparisonRows(const PlanComparison& comparison,
+                                                     char separator);
+
+// Those rows as a table of text, the note below.
 std::string ComparisonText(const PlanComparison& comparison, char separator);
 
 // The plan a planner acts on: the comparison's other plan where there is one, the report's

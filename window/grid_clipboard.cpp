@@ -118,15 +118,16 @@ void GridClipboard::Paste(TEdit* cell, const QString& pasted) {
           ? sheet::PlaceByProducts(block, products)
           : sheet::PlaceFromCell(block, products, {from.product, from.grid_row});
   // Every value checked before any cell changes.
+  std::vector<std::pair<TEdit*, QString>> figures;
   for (const sheet::BlockPlacement::Figure& figure : placement.figures) {
     TEdit* target = CellEdits[figure.cell.product][figure.cell.grid_row];
-    if (!target->Holds(QString::fromStdString(figure.text).size())) return;
+    figures.emplace_back(target, QString::fromStdString(figure.text));
+    if (!target->Holds(figures.back().second.size())) return;
   }
   Forget();
-  for (const sheet::BlockPlacement::Figure& figure : placement.figures) {
-    TEdit* target = CellEdits[figure.cell.product][figure.cell.grid_row];
+  for (const auto& [target, text] : figures) {
     undo_.emplace_back(target, target->text());
-    target->setText(QString::fromStdString(figure.text));
+    target->setText(text);
   }
   const int beyond = placement.beyond, closed = placement.closed;
   if (beyond + closed == 0) return;

@@ -4,52 +4,39 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "exact/number_text.h"
-
-namespace {
-
-QString Units(std::int64_t quantity) {
-  return QString::fromStdString(exact::GroupedText(quantity) + exact::kNoBreakSpace + "шт.");
-}
-
-}  // namespace
-
 PlanComparisonTable::PlanComparisonTable(const planner::PlanComparison& c, char separator,
                                          QWidget* parent)
-    : QTableWidget(static_cast<int>(c.above.size()) + 1, 2, parent) {
-  setHorizontalHeaderLabels({QStringLiteral("План выше"), QString::fromUtf8(c.OtherCaption())});
+    : QTableWidget(parent) {
+  const std::vector<std::vector<std::string>> rows = planner::ComparisonRows(c, separator);
+  const auto text = [](const std::string& cell) { return QString::fromStdString(cell); };
+  setRowCount(static_cast<int>(rows.size()) - 1);
+  setColumnCount(2);
+  setHorizontalHeaderLabels({text(rows[0][1]), text(rows[0][2])});
   setAccessibleName(QStringLiteral("План к исполнению рядом с планом выше"));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QFont bold = font();
-  bold.setBold(true);
-  const auto set = [this](int row, int column, const QString& text, bool differs) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (differs) {
+  QStringList captions;
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const std::vector<std::string>& cells = rows[r];
+    // A fourth cell, "◀", marks a product whose quantity differs.
+    const bool differs = cells.size() > 3;
+    captions << text(cells[0]);
+    for (int column = 0; column < 2; ++column) {
+      QString shown = text(cells[static_cast<std::size_t>(column) + 1]);
+      if (differs && column == 1) shown += " " + text(cells[3]);
+      auto* item = new QTableWidgetItem(shown);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       QFont font = item->font();
-      font.setBold(true);
+      font.setBold(differs);
       item->setFont(font);
+      setItem(static_cast<int>(r) - 1, column, item);
     }
-    setItem(row, column, item);
-  };
-  QStringList rows;
-  for (std::size_t i = 0; i < c.above.size(); ++i) {
-    const int row = static_cast<int>(i);
-    const bool differs = c.above[i] != c.other[i];
-    rows << QStringLiteral("№\u00A0%1").arg(row + 1);
-    set(row, 0, Units(c.above[i]), differs);
-    set(row, 1, Units(c.other[i]) + (differs ? QStringLiteral(" ◀") : QString()), differs);
   }
-  const int profit = static_cast<int>(c.above.size());
-  rows << QStringLiteral("Прибыль");
-  set(profit, 0, QString::fromStdString(exact::GroupedText(c.profit_above, 2, separator)), false);
-  set(profit, 1, QString::fromStdString(exact::GroupedText(c.profit_other, 2, separator)), false);
-  setVerticalHeaderLabels(rows);
+  setVerticalHeaderLabels(captions);
   resizeColumnsToContents();
   resizeRowsToContents();
   setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -265,11 +264,7 @@ void ReportBox::ToggleDetails() {
   FitToScreen(false);
   // Again when the layout and the window manager have had their say: a busy manager reports
   // its frame late, and until then the frame's top may be placed above the screen.
-  for (const int delay : {0, 100, 300, 1000, 3000}) {
-    QTimer::singleShot(delay, this, [this] {
-      if (DetailsShown() && !isMaximized()) FitToScreen(false);
-    });
-  }
+  RefitOnceFramed(this, true);
 }
 
 void ReportBox::FitToScreen(bool centre) {

@@ -26,9 +26,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from grids import grid_text  # noqa: E402
 
-spec = importlib.util.spec_from_file_location("compare_cli", os.path.join(HERE, "compare-cli.py"))
-compare_cli = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(compare_cli)
+_found = importlib.util.spec_from_file_location("compare_cli", os.path.join(HERE, "compare-cli.py"))
+compare_cli = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(compare_cli)
 
 STAMPING = [300, 400, 600, 240, 200, 150, 120, 360, 480, 720]
 FINISHING = [240, 360, 200, 300, 600, 400, 720, 150, 180, 450]
