@@ -47,11 +47,20 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
       for (int r = 0; r < m; ++r) adj_[p][r] = -adj_[p][r];
     }
   }
+  // The products outside the basis away from 0 move the right-hand side; in a search most
+  // stand at a lower bound of 0.
+  std::array<bool, kMaxProducts> basic{};
+  for (int p = 0; p < m; ++p) {
+    if (!IsSlack(basis_.basic[p])) basic[basis_.basic[p]] = true;
+  }
   std::array<T, kMaxRows> rhs;
-  for (int r = 0; r < m; ++r) {
-    rhs[r] = bound_scale * b[r];
-    for (int j = 0; j < products; ++j) {
-      if (PositionOf(j) < 0 && sgn(a[r][j]) != 0) rhs[r] -= a[r][j] * BoundOf(j);
+  for (int r = 0; r < m; ++r) rhs[r] = bound_scale * b[r];
+  for (int j = 0; j < products; ++j) {
+    if (basic[j]) continue;
+    const T& bound = BoundOf(j);
+    if (sgn(bound) == 0) continue;
+    for (int r = 0; r < m; ++r) {
+      if (sgn(a[r][j]) != 0) rhs[r] -= a[r][j] * bound;
     }
   }
   for (int p = 0; p < m; ++p) {
@@ -76,13 +85,7 @@ std::int64_t BoundedLp<T>::SolveWork() const {
   // the duals, which carry the profits' length, and the ratio tests the values, which carry the
   // bounds': those operations are weighed by the longer of them.
   const T* longest = &det_;
-  const auto size = [](const T& v) {
-    if constexpr (std::is_same_v<T, mpz_class>) {
-      return mpz_size(v.get_mpz_t());
-    } else {
-      return std::size_t{0};
-    }
-  };
+  const auto size = [](const T& v) { return Limbs(v); };
   for (int r = 0; r < m; ++r) {
     if (size(y_[r]) > size(*longest)) longest = &y_[r];
     if (size(z_[r]) > size(*longest)) longest = &z_[r];

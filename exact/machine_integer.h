@@ -68,6 +68,12 @@ class Int128 {
   // Within 64 bits, INT64_MIN left out so that no quotient overflows.
   bool Fits64() const { return value_ > INT64_MIN && value_ <= INT64_MAX; }
   std::int64_t Low() const { return static_cast<std::int64_t>(value_); }
+  // The 64-bit limbs its magnitude takes, as GMP would hold it: 0, 1 or 2.
+  int Limbs() const {
+    const unsigned __int128 magnitude = value_ < 0 ? -static_cast<unsigned __int128>(value_)
+                                                   : static_cast<unsigned __int128>(value_);
+    return magnitude == 0 ? 0 : (magnitude >> 64) == 0 ? 1 : 2;
+  }
   mpz_class ToMpz() const;
 
  private:

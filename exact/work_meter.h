@@ -4,6 +4,7 @@
 #include <gmpxx.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -31,26 +32,43 @@ class WorkMeter {
   std::int64_t spent_ = 0;
 };
 
-// What an operation on numbers of a's size weighs: 1 for machine integers; for GMP's, a call's
-// cost and then limbs^1.5, between the linear cost of a sum and the cost of a product, which
-// grows faster than the limbs (Karatsuba and Toom-Cook).
-inline std::int64_t OperationWeight(const Int128&) {
-  return 1;
+// The limbs GMP would hold a value in: a value weighs by its size, not by the integers it is
+// computed in, so that computing in machine integers does not move where a budget stops a run.
+inline std::size_t Limbs(const mpz_class& a) {
+  return mpz_size(a.get_mpz_t());
 }
-inline std::int64_t OperationWeight(const mpz_class& a) {
-  const double limbs = static_cast<double>(mpz_size(a.get_mpz_t())) + 1;
-  return 16 + static_cast<std::int64_t>(limbs * std::sqrt(limbs));
+inline std::size_t Limbs(const Int128& a) {
+  return static_cast<std::size_t>(a.Limbs());
 }
-// What an operation weighs whose operands are as long as `longer` and as `shorter`: a call's
-// cost, then limbs(longer) times limbs(shorter)^0.5, which is limbs^1.5 where they are alike and
-// linear in the longer one where the other is short, as a long profit times a short determinant.
-inline std::int64_t OperationWeight(const Int128&, const Int128&) {
-  return 1;
-}
-inline std::int64_t OperationWeight(const mpz_class& longer, const mpz_class& shorter) {
-  const double a = static_cast<double>(mpz_size(longer.get_mpz_t())) + 1;
-  const double b = static_cast<double>(mpz_size(shorter.get_mpz_t())) + 1;
+
+// What an operation weighs whose operands take `longer` and `shorter` limbs: a call's cost, then
+// (limbs + 1) of the longer times the square root of (limbs + 1) of the shorter, which is
+// limbs^1.5 where they are alike (between the linear cost of a sum and the cost of a product,
+// which grows faster than the limbs: Karatsuba and Toom-Cook) and linear in the longer one where
+// the other is short, as a long profit times a short determinant.
+inline std::int64_t WeightOfLimbs(std::size_t longer, std::size_t shorter) {
+  const double a = static_cast<double>(longer) + 1;
+  const double b = static_cast<double>(shorter) + 1;
   return 16 + static_cast<std::int64_t>(std::max(a, b) * std::sqrt(std::min(a, b)));
+}
+// The same for operands of at most two limbs, the machine integers' sizes, read from a table.
+inline const std::array<std::array<std::int64_t, 3>, 3> kSmallWeights = [] {
+  std::array<std::array<std::int64_t, 3>, 3> table{};
+  for (std::size_t a = 0; a < 3; ++a) {
+    for (std::size_t b = 0; b < 3; ++b) table[a][b] = WeightOfLimbs(a, b);
+  }
+  return table;
+}();
+
+template <class T>
+std::int64_t OperationWeight(const T& longer, const T& shorter) {
+  const std::size_t a = Limbs(longer), b = Limbs(shorter);
+  return a < 3 && b < 3 ? kSmallWeights[a][b] : WeightOfLimbs(a, b);
+}
+// What an operation on numbers of a's size weighs.
+template <class T>
+std::int64_t OperationWeight(const T& a) {
+  return OperationWeight(a, a);
 }
 
 }  // namespace exact

@@ -6,6 +6,7 @@
 
 #include "exact/basis_solution.h"
 #include "exact/machine_first.h"
+#include "exact/machine_integer.h"
 #include "exact/plan_evaluation.h"
 #include "exact/shop_lp.h"
 #include "exact/shop_model.h"
@@ -133,14 +134,13 @@ class WholePlanFinder {
   BoundedLp<T> lp_;
 };
 
-}  // namespace
-
-// The search, on machine integers first, over the model narrowed; on GMP's where they cannot
-// hold the model or the search.
-WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
-                              const exact::ExactOutcome& stage,
-                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
-                              exact::Integers integers) {
+// The search on machine integers first, over machine_model() (which raises MachineOverflow where
+// they cannot hold the model); on GMP's over gmp_model() where they cannot hold the model or the
+// search. gmp_model() is asked for only where a figure must be exact in GMP's integers.
+template <class MachineModel, class GmpModel>
+WholePlanSearch Search(MachineModel&& machine_model, GmpModel&& gmp_model,
+                       const exact::ExactOutcome& stage, const std::vector<std::int64_t>& start,
+                       std::int64_t work_budget, exact::Integers integers) {
   WholePlanSearch result;
   if (stage.unbounded()) {
     result.outcome = WholePlanSearch::Outcome::kUnbounded;
@@ -148,8 +148,8 @@ WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
   }
   if (work_budget <= 0) {
     // The work before the search spent the budget: the start plan stands, unproven.
-    result.plan = FittingStart(model, start);
-    result.profit = exact::PlanProfit(model, result.plan);
+    result.plan = FittingStart(gmp_model(), start);
+    result.profit = exact::PlanProfit(gmp_model(), result.plan);
     return result;
   }
   // The work done on machine integers still counts once GMP's take over.
@@ -160,9 +160,9 @@ WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
         using T = decltype(integer);
         result = WholePlanSearch();
         if constexpr (std::is_same_v<T, exact::Int128>) {
-          WholePlanFinder<T>(exact::Narrow(model), meter, result).Find(stage.basis, start);
+          WholePlanFinder<T>(machine_model(), meter, result).Find(stage.basis, start);
         } else {
-          WholePlanFinder<T>(model, meter, result).Find(stage.basis, start);
+          WholePlanFinder<T>(gmp_model(), meter, result).Find(stage.basis, start);
         }
         return 0;
       },
@@ -172,9 +172,33 @@ WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
   if (result.outcome == WholePlanSearch::Outcome::kUnbounded) {
     result.plan.clear();
   } else if (!result.proven()) {
-    result.profit = exact::PlanProfit(model, result.plan);
+    result.profit = exact::PlanProfit(gmp_model(), result.plan);
   }
   return result;
+}
+
+}  // namespace
+
+WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
+                              const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
+                              exact::Integers integers) {
+  return Search([&] { return exact::Narrow(model); },
+                [&]() -> const exact::ShopModel<mpz_class>& { return model; }, stage, start,
+                work_budget, integers);
+}
+
+WholePlanSearch BestWholePlan(const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start, std::int64_t work_budget,
+                              exact::Integers integers) {
+  const exact::RunModel& model = *stage.model;
+  return Search(
+      [&] {
+        if (model.Machine() == nullptr) throw exact::MachineOverflow();
+        return *model.Machine();
+      },
+      [&]() -> const exact::ShopModel<mpz_class>& { return model.Gmp(); }, stage, start,
+      work_budget, integers);
 }
 
 }  // namespace planner

@@ -14,8 +14,9 @@ namespace planner {
 
 // Work units (see exact::WorkMeter) that explaining a plan may spend, under a second of work: the
 // exact stage, the ranging and the search together, the search getting what the others left. A
-// ten-product grid of realistic figures needs a few thousand, and the same input always stops at
-// the same point, whatever the machine's speed.
+// ten-product grid of realistic figures needs some two hundred thousand for its search, and the
+// same input always stops at the same point, whatever the machine's speed and whichever integers
+// its figures were computed in.
 inline constexpr std::int64_t kWholePlanWorkBudget = 250'000'000;
 
 struct WholePlanSearch {
@@ -50,6 +51,12 @@ struct WholePlanSearch {
 // machine integers is computed again in GMP's.
 WholePlanSearch BestWholePlan(const exact::ShopModel<mpz_class>& model,
                               const exact::ExactOutcome& stage,
+                              const std::vector<std::int64_t>& start,
+                              std::int64_t work_budget = kWholePlanWorkBudget,
+                              exact::Integers integers = exact::Integers::kMachineFirst);
+// The same over the stage's own model: in machine integers straight from it where they hold it,
+// so that an ordinary grid's search forms nothing in GMP's integers.
+WholePlanSearch BestWholePlan(const exact::ExactOutcome& stage,
                               const std::vector<std::int64_t>& start,
                               std::int64_t work_budget = kWholePlanWorkBudget,
                               exact::Integers integers = exact::Integers::kMachineFirst);

@@ -51,7 +51,7 @@ PlanExplanation ExplainPlan(const exact::ExactProblem& problem, const exact::Exa
     }
     e.shops.push_back(std::move(shop));
   }
-  e.best_whole = BestWholePlan(model, outcome, plan, work_budget - meter.Spent());
+  e.best_whole = BestWholePlan(outcome, plan, work_budget - meter.Spent());
   return e;
 }
 

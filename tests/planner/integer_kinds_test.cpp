@@ -33,6 +33,7 @@ void ExpectSameStage(const exact::ExactOutcome& a, const exact::ExactOutcome& b,
   EXPECT_EQ(a.pivots, b.pivots) << Where(trial);
   EXPECT_EQ(a.bland, b.bland) << Where(trial);
   EXPECT_EQ(a.whole_rows, b.whole_rows) << Where(trial);
+  EXPECT_EQ(a.work, b.work) << Where(trial);
   // The model a machine run hands on, widened, is the one GMP's run builds.
   ASSERT_TRUE(a.model && b.model) << Where(trial);
   const exact::ShopModel<mpz_class>& am = a.Model();
@@ -52,6 +53,7 @@ void ExpectSameSearch(const planner::WholePlanSearch& a, const planner::WholePla
   EXPECT_EQ(a.profit, b.profit) << Where(trial);
   EXPECT_EQ(a.proven(), b.proven()) << Where(trial);
   EXPECT_EQ(a.nodes, b.nodes) << Where(trial);
+  EXPECT_EQ(a.work, b.work) << Where(trial);
   EXPECT_EQ(a.unbounded_products, b.unbounded_products) << Where(trial);
   EXPECT_EQ(a.beyond_int64_products, b.beyond_int64_products) << Where(trial);
 }
@@ -80,15 +82,21 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
 
     if (plan.exact.unbounded() || plan.exact.whole_rows.empty()) continue;
     const std::vector<std::int64_t> start = exact::WholeQuantities(plan.exact);
-    const planner::WholePlanSearch first = planner::BestWholePlan(plan.Model(), plan.exact, start);
+    const planner::WholePlanSearch first = planner::BestWholePlan(plan.exact, start);
     const planner::WholePlanSearch forced = planner::BestWholePlan(
-        plan.Model(), plan.exact, start, planner::kWholePlanWorkBudget, exact::Integers::kGmpOnly);
+        plan.exact, start, planner::kWholePlanWorkBudget, exact::Integers::kGmpOnly);
     EXPECT_FALSE(forced.machine_integers) << Where(trial);
     machine_searches += first.machine_integers;
-    // GMP's operations weigh more on the work meter, so only searches that both finish compare.
-    if (!first.proven() || !forced.proven()) continue;
+    proven += first.proven();
+    // A search that overflowed machine integers has spent their work as well as GMP's.
+    if (!first.machine_integers) continue;
     ExpectSameSearch(first, forced, trial);
-    ++proven;
+    // A value weighs by its size, not by its type: under a budget that stops the search half-way,
+    // both stop at the same point.
+    const std::int64_t half = first.work / 2;
+    ExpectSameSearch(planner::BestWholePlan(plan.exact, start, half),
+                     planner::BestWholePlan(plan.exact, start, half, exact::Integers::kGmpOnly),
+                     trial);
   }
   // Most grids of this size decide without GMP; the comparison is not one of GMP with itself.
   EXPECT_GT(machine_stages, trials * 2 / 3);
