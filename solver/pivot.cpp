@@ -28,14 +28,22 @@ void Pivot(int column, int row) {
     }
   }
 
+  // Each row's pivot-column entry, taken before the rows change; then column by column, down
+  // each column as the tableau lies in memory. Every entry is computed as row by row.
+  int rows[kMaxRows];
+  double factors[kMaxRows];
+  int row_count = 0;
   for (int r = 0; r <= m; ++r) {
-    if (r == row) continue;
-    // The row's pivot-column entry, taken before the row changes.
-    const double factor = Tableau[column][r];
-    if (factor == 0.0) continue;
-    for (int k = 0; k < nonzero_count; ++k) {
-      const int c = nonzero[k];
-      Tableau[c][r] = StoreDouble(Extended(Tableau[c][r]) - Extended(Tableau[c][row]) * factor);
+    if (r == row || Tableau[column][r] == 0.0) continue;
+    rows[row_count] = r;
+    factors[row_count++] = Tableau[column][r];
+  }
+  for (int k = 0; k < nonzero_count; ++k) {
+    double* entries = Tableau[nonzero[k]];
+    const Extended pivot_row_entry = entries[row];
+    for (int i = 0; i < row_count; ++i) {
+      const int r = rows[i];
+      entries[r] = StoreDouble(Extended(entries[r]) - pivot_row_entry * factors[i]);
     }
   }
   BasisColumn[row] = static_cast<std::uint8_t>(column);
