@@ -96,7 +96,14 @@ bool WriteLpFile(const CliOptions& options, const exact::ExactProblem& problem) 
 
 // The pictures, in the format the file's name asks for ("-": SVG).
 bool WritePlot(const std::string& path, const planner::PlanPicture& picture) {
-  return WriteOutputFile(path, PlotBytes(picture, *PlotFormatOf(path)));
+  try {
+    return WriteOutputFile(path, PlotBytes(picture, *PlotFormatOf(path)));
+  } catch (const PlotsUnavailable& e) {
+    // cairo is loaded only here: a system without it still solves, and says why there is no
+    // picture.
+    WriteStandardError(kProgram + std::string(e.what()) + "\n");
+    return false;
+  }
 }
 
 // A failure's text as the error box would show it; a cell's text is shortened and escaped, since

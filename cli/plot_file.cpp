@@ -7,10 +7,7 @@
 #include <stdexcept>
 
 #ifdef PRODPLAN_HAVE_CAIRO
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
-#include <cairo.h>
-
+#include "cli/cairo_library.h"
 #include "planner/picture_layout.h"
 #endif
 
@@ -38,7 +35,7 @@ constexpr double kMargin = 18;
 constexpr double kFontSize = 11;
 
 // Fixed colours on white, each mark also told apart by its shape, pattern or label.
-void SetInk(cairo_t* cr, planner::Ink ink, double opacity) {
+void SetInk(const CairoLibrary& c, cairo_t* cr, planner::Ink ink, double opacity) {
   double r = 0.13, g = 0.13, b = 0.13;
   switch (ink) {
     case planner::Ink::kText:
@@ -59,54 +56,55 @@ void SetInk(cairo_t* cr, planner::Ink ink, double opacity) {
       r = 0.75, g = 0.22, b = 0.17;
       break;
   }
-  cairo_set_source_rgba(cr, r, g, b, opacity);
+  c.cairo_set_source_rgba(cr, r, g, b, opacity);
 }
 
 class CairoCanvas final : public planner::PictureCanvas {
  public:
-  explicit CairoCanvas(cairo_t* cr) : cr_(cr) {
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, kFontSize);
+  CairoCanvas(const CairoLibrary& library, cairo_t* cr) : c(library), cr_(cr) {
+    c.cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    c.cairo_set_font_size(cr_, kFontSize);
   }
   void FillPolygon(const std::vector<planner::CanvasPoint>& points, planner::Ink ink,
                    double opacity) override {
     if (points.size() < 3) return;
-    cairo_new_path(cr_);
-    for (const planner::CanvasPoint& p : points) cairo_line_to(cr_, p.x, p.y);
-    cairo_close_path(cr_);
-    SetInk(cr_, ink, opacity);
-    cairo_fill(cr_);
+    c.cairo_new_path(cr_);
+    for (const planner::CanvasPoint& p : points) c.cairo_line_to(cr_, p.x, p.y);
+    c.cairo_close_path(cr_);
+    SetInk(c, cr_, ink, opacity);
+    c.cairo_fill(cr_);
   }
   void StrokeLine(planner::CanvasPoint from, planner::CanvasPoint to, planner::Ink ink,
                   double width, bool dashed) override {
     const double dash[] = {6, 4};
-    cairo_set_dash(cr_, dash, dashed ? 2 : 0, 0);
-    cairo_set_line_width(cr_, width);
-    SetInk(cr_, ink, 1);
-    cairo_move_to(cr_, from.x, from.y);
-    cairo_line_to(cr_, to.x, to.y);
-    cairo_stroke(cr_);
+    c.cairo_set_dash(cr_, dash, dashed ? 2 : 0, 0);
+    c.cairo_set_line_width(cr_, width);
+    SetInk(c, cr_, ink, 1);
+    c.cairo_move_to(cr_, from.x, from.y);
+    c.cairo_line_to(cr_, to.x, to.y);
+    c.cairo_stroke(cr_);
   }
   void Text(planner::CanvasPoint at, const std::string& text, double anchor,
             planner::Ink ink) override {
     cairo_font_extents_t font;
-    cairo_font_extents(cr_, &font);
-    SetInk(cr_, ink, 1);
-    cairo_move_to(cr_, at.x - anchor * TextWidth(text), at.y + (font.ascent - font.descent) / 2);
-    cairo_show_text(cr_, text.c_str());
+    c.cairo_font_extents(cr_, &font);
+    SetInk(c, cr_, ink, 1);
+    c.cairo_move_to(cr_, at.x - anchor * TextWidth(text), at.y + (font.ascent - font.descent) / 2);
+    c.cairo_show_text(cr_, text.c_str());
   }
   double TextWidth(const std::string& text) override {
     cairo_text_extents_t extents;
-    cairo_text_extents(cr_, text.c_str(), &extents);
+    c.cairo_text_extents(cr_, text.c_str(), &extents);
     return extents.x_advance;
   }
   double LineHeight() override {
     cairo_font_extents_t font;
-    cairo_font_extents(cr_, &font);
+    c.cairo_font_extents(cr_, &font);
     return font.height;
   }
 
  private:
+  const CairoLibrary& c;
   cairo_t* cr_;
 };
 
@@ -115,17 +113,18 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
   return CAIRO_STATUS_SUCCESS;
 }
 
-void Draw(cairo_surface_t* surface, const planner::PlanPicture& picture, double height) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, 0, 0, kWidth + 2 * kMargin, height + 2 * kMargin);
-  cairo_fill(cr);
-  cairo_translate(cr, kMargin, kMargin);
-  CairoCanvas canvas(cr);
+void Draw(const CairoLibrary& c, cairo_surface_t* surface, const planner::PlanPicture& picture,
+          double height) {
+  cairo_t* cr = c.cairo_create(surface);
+  c.cairo_set_source_rgb(cr, 1, 1, 1);
+  c.cairo_rectangle(cr, 0, 0, kWidth + 2 * kMargin, height + 2 * kMargin);
+  c.cairo_fill(cr);
+  c.cairo_translate(cr, kMargin, kMargin);
+  CairoCanvas canvas(c, cr);
   planner::DrawPlanPicture(picture, canvas, kWidth);
-  const cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+  const cairo_status_t status = c.cairo_status(cr);
+  c.cairo_destroy(cr);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(c.cairo_status_to_string(status));
 }
 
 }  // namespace
@@ -135,40 +134,43 @@ bool PlotsAvailable() {
 }
 
 std::string PlotBytes(const planner::PlanPicture& picture, PlotFormat format) {
+  const CairoLibrary* library = Cairo();
+  if (library == nullptr) throw PlotsUnavailable();
+  const CairoLibrary& c = *library;
   // The height depends on the fonts' measures: a scratch surface lends them.
-  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* measure = cairo_create(scratch);
-  CairoCanvas metrics(measure);
+  cairo_surface_t* scratch = c.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* measure = c.cairo_create(scratch);
+  CairoCanvas metrics(c, measure);
   const double height = planner::PlanPictureHeight(picture, metrics, kWidth);
-  cairo_destroy(measure);
-  cairo_surface_destroy(scratch);
+  c.cairo_destroy(measure);
+  c.cairo_surface_destroy(scratch);
 
   const double page_width = kWidth + 2 * kMargin, page_height = height + 2 * kMargin;
   std::string bytes;
   cairo_surface_t* surface = nullptr;
   switch (format) {
     case PlotFormat::kSvg:
-      surface = cairo_svg_surface_create_for_stream(Append, &bytes, page_width, page_height);
+      surface = c.cairo_svg_surface_create_for_stream(Append, &bytes, page_width, page_height);
       break;
     case PlotFormat::kPdf:
-      surface = cairo_pdf_surface_create_for_stream(Append, &bytes, page_width, page_height);
+      surface = c.cairo_pdf_surface_create_for_stream(Append, &bytes, page_width, page_height);
       break;
     case PlotFormat::kPng:
-      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(page_width),
-                                           static_cast<int>(std::ceil(page_height)));
+      surface = c.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(page_width),
+                                             static_cast<int>(std::ceil(page_height)));
       break;
   }
   try {
-    Draw(surface, picture, height);
+    Draw(c, surface, picture, height);
   } catch (...) {
-    cairo_surface_destroy(surface);
+    c.cairo_surface_destroy(surface);
     throw;
   }
-  if (format == PlotFormat::kPng) cairo_surface_write_to_png_stream(surface, Append, &bytes);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+  if (format == PlotFormat::kPng) c.cairo_surface_write_to_png_stream(surface, Append, &bytes);
+  c.cairo_surface_finish(surface);
+  const cairo_status_t status = c.cairo_surface_status(surface);
+  c.cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(c.cairo_status_to_string(status));
   return bytes;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "planner/plan_picture.h"
@@ -16,6 +17,12 @@ std::optional<PlotFormat> PlotFormatOf(const std::string& path);
 
 // False where the program was built without cairo, which draws the files.
 bool PlotsAvailable();
+
+// Raised by PlotBytes where cairo cannot be loaded at run time.
+class PlotsUnavailable : public std::runtime_error {
+ public:
+  PlotsUnavailable() : std::runtime_error("--plot недоступен: не найдена библиотека cairo") {}
+};
 
 // The pictures drawn with cairo into one page of the format: the plane and the loads for two
 // products, the loads alone for more.

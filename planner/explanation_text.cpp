@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "planner/explanation_text.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <limits>
 
 #include "exact/number_text.h"
+#include "planner/json_writer.h"
 #include "planner/text_wrap.h"
 
 namespace planner {
@@ -43,10 +42,17 @@ std::string RangeText(const Range& range, const char* unit, char separator) {
   return text;
 }
 
-nlohmann::ordered_json RangeJson(const Range& range) {
-  using json = nlohmann::ordered_json;
-  return json::array({range.low ? json(exact::NearestDouble(*range.low)) : json(nullptr),
-                      range.high ? json(exact::NearestDouble(*range.high)) : json(nullptr)});
+// The nearest double of a figure that may be absent.
+template <class Figure>
+std::optional<double> Nearest(const std::optional<Figure>& figure) {
+  return figure ? std::optional<double>(exact::NearestDouble(*figure)) : std::nullopt;
+}
+
+void WriteRange(JsonWriter& out, const Range& range) {
+  out.BeginArray();
+  out.Value(Nearest(range.low));
+  out.Value(Nearest(range.high));
+  out.EndArray();
 }
 
 // Columns aligned with spaces: the first (names) and those from text_from on (ranges) to the
@@ -283,25 +289,54 @@ std::string ExplanationText(const PlanExplanation& e, char separator) {
 }
 
 std::string ExplanationJson(const PlanExplanation& e) {
-  // Keys in the order a reader expects them, not sorted.
-  using json = nlohmann::ordered_json;
-  json shops = json::array();
+  // Keys in the order a reader expects them, not sorted, written as they come.
+  JsonWriter out;
+  out.BeginObject();
+  out.Key("unbounded");
+  out.Value(e.Unbounded());
+  out.Key("unbounded_products");
+  out.Array(e.growing_products);
+  out.Key("plan");
+  out.Array(e.plan);
+  out.Key("plan_profit");
+  out.Value(exact::NearestDouble(e.plan_profit));
+  out.Key("lp_optimum");
+  out.Value(Nearest(e.lp_optimum));
+  out.Key("shops");
+  out.BeginArray();
   for (const ShopFigures& shop : e.shops) {
-    shops.push_back(
-        {{"name", shop.id},
-         {"load_percent", exact::NearestDouble(shop.load_percent)},
-         {"spare_percent", exact::NearestDouble(shop.spare_percent)},
-         {"shadow_price",
-          shop.shadow_price ? json(exact::NearestDouble(*shop.shadow_price)) : json(nullptr)},
-         {"shadow_price_up",
-          shop.rates ? json(exact::NearestDouble(shop.rates->up)) : json(nullptr)},
-         {"shadow_price_down",
-          shop.rates ? json(exact::NearestDouble(shop.rates->down)) : json(nullptr)},
-         {"capacity_range",
-          shop.capacity_range ? RangeJson(*shop.capacity_range) : json(nullptr)}});
+    out.BeginObject();
+    out.Key("name");
+    out.Value(shop.id);
+    out.Key("load_percent");
+    out.Value(exact::NearestDouble(shop.load_percent));
+    out.Key("spare_percent");
+    out.Value(exact::NearestDouble(shop.spare_percent));
+    out.Key("shadow_price");
+    out.Value(Nearest(shop.shadow_price));
+    out.Key("shadow_price_up");
+    out.Value(shop.rates ? std::optional<double>(exact::NearestDouble(shop.rates->up))
+                         : std::nullopt);
+    out.Key("shadow_price_down");
+    out.Value(shop.rates ? std::optional<double>(exact::NearestDouble(shop.rates->down))
+                         : std::nullopt);
+    out.Key("capacity_range");
+    if (shop.capacity_range) {
+      WriteRange(out, *shop.capacity_range);
+    } else {
+      out.Null();
+    }
+    out.EndObject();
   }
-  json profit_ranges = json::array();
-  for (const Range& range : e.profit_ranges) profit_ranges.push_back(RangeJson(range));
+  out.EndArray();
+  out.Key("profit_ranges");
+  if (e.Unbounded()) {
+    out.Null();
+  } else {
+    out.BeginArray();
+    for (const Range& range : e.profit_ranges) WriteRange(out, range);
+    out.EndArray();
+  }
   // A plan is known unless whole-unit plans earn without bound: the best, or the best found
   // before the search ran out of work.
   const bool known = e.best_whole.outcome != WholePlanSearch::Outcome::kUnbounded;
@@ -319,24 +354,27 @@ std::string ExplanationJson(const PlanExplanation& e) {
     case WholePlanSearch::Outcome::kBudgetSpent:
       break;
   }
-  const json document = {
-      {"unbounded", e.Unbounded()},
-      {"unbounded_products", e.growing_products},
-      {"plan", e.plan},
-      {"plan_profit", exact::NearestDouble(e.plan_profit)},
-      {"lp_optimum", e.lp_optimum ? json(exact::NearestDouble(*e.lp_optimum)) : json(nullptr)},
-      {"shops", shops},
-      {"profit_ranges", e.Unbounded() ? json(nullptr) : profit_ranges},
-      {"best_whole_plan", known ? json(e.best_whole.plan) : json(nullptr)},
-      {"best_whole_profit",
-       known ? json(exact::NearestDouble(e.best_whole.profit)) : json(nullptr)},
-      {"best_whole_search", search},
-      {"best_whole_proven", e.best_whole.proven()},
-      {"best_whole_unbounded_products", e.best_whole.unbounded_products},
-      {"best_whole_beyond_int64_products", e.best_whole.beyond_int64_products},
-      {"best_whole_nodes", e.best_whole.nodes},
-  };
-  return document.dump(2) + "\n";
+  out.Key("best_whole_plan");
+  if (known) {
+    out.Array(e.best_whole.plan);
+  } else {
+    out.Null();
+  }
+  out.Key("best_whole_profit");
+  out.Value(known ? std::optional<double>(exact::NearestDouble(e.best_whole.profit))
+                  : std::nullopt);
+  out.Key("best_whole_search");
+  out.Value(std::string_view(search));
+  out.Key("best_whole_proven");
+  out.Value(e.best_whole.proven());
+  out.Key("best_whole_unbounded_products");
+  out.Array(e.best_whole.unbounded_products);
+  out.Key("best_whole_beyond_int64_products");
+  out.Array(e.best_whole.beyond_int64_products);
+  out.Key("best_whole_nodes");
+  out.Value(e.best_whole.nodes);
+  out.EndObject();
+  return out.Take();
 }
 
 }  // namespace planner
