@@ -6,25 +6,26 @@
 #include <cmath>
 #include <limits>
 
-#include "exact/number_text.h"
-
 namespace testing_support {
 
 CbcIntegerOutcome SolveIntegerWithCbc(const exact::ExactProblem& problem) {
+  return SolveIntegerWithCbc(LpDoublesOf(problem));
+}
+
+CbcIntegerOutcome SolveIntegerWithCbc(const LpDoubles& lp) {
   constexpr double kInfinity = std::numeric_limits<double>::max();
-  const int n = problem.products;
+  const int n = lp.products;
   std::vector<int> start{0}, index;
   std::vector<double> value, lower(n, 0.0), upper(n, kInfinity), profit(n);
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 0; i < n; ++i) {
     for (int r = 1; r <= 2; ++r) {
-      if (sgn(problem.Coefficient(i, r)) == 0) continue;
+      if (lp.Row(r)[i] == 0.0) continue;
       index.push_back(r - 1);
-      value.push_back(exact::NearestDouble(problem.Coefficient(i, r)));
+      value.push_back(lp.Row(r)[i]);
     }
     start.push_back(static_cast<int>(index.size()));
-    const mpq_class& line = problem.figure[i - 1][i + 1];
-    if (sgn(line) > 0) upper[i - 1] = exact::NearestDouble(line);
-    profit[i - 1] = -exact::NearestDouble(problem.profit[i - 1]);  // CBC minimises
+    if (lp.line[i] != LpDoubles::kNoBound) upper[i] = lp.line[i];
+    profit[i] = -lp.profit[i];  // CBC minimises
   }
   const std::vector<double> row_lower(2, -kInfinity), row_upper(2, 100.0);
   Cbc_Model* model = Cbc_newModel();
@@ -35,6 +36,7 @@ CbcIntegerOutcome SolveIntegerWithCbc(const exact::ExactProblem& problem) {
   Cbc_solve(model);
   CbcIntegerOutcome outcome;
   outcome.optimal = Cbc_isProvenOptimal(model) != 0;
+  outcome.unbounded = Cbc_isContinuousUnbounded(model) != 0;
   if (outcome.optimal) {
     outcome.profit = -Cbc_getObjValue(model);
     const double* x = Cbc_getColSolution(model);
