@@ -259,7 +259,7 @@ template <class T>
 template <class Figures>
 auto BasisSolution<T>::ColumnIn(int column, const Figures& f) const {
   const TableauColumn entering = ColumnOf(column);
-  std::vector<typename Figures::Value> alpha(Rows() + 1);
+  RowFigures<typename Figures::Value> alpha(Rows() + 1, typename Figures::Value{});
   for (int row = 1; row <= Rows(); ++row) alpha[row] = EntryIn(entering, row, f);
   return alpha;
 }
@@ -305,12 +305,12 @@ Fraction<T> BasisSolution<T>::EntryTimesDet(int column, int row) const {
 }
 
 template <class T>
-std::vector<Fraction<T>> BasisSolution<T>::Column(int column) const {
+RowFigures<Fraction<T>> BasisSolution<T>::Column(int column) const {
   return ColumnIn(column, ExactFigures(*this, nullptr));
 }
 
 template <class T>
-std::vector<Enclosure> BasisSolution<T>::ColumnEnclosure(int column) const {
+RowFigures<Enclosure> BasisSolution<T>::ColumnEnclosure(int column) const {
   return ColumnIn(column, IntervalFigures(*this));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exact/bounded_lp.h"
+#include "exact/fixed_vector.h"
 #include "exact/fraction.h"
 #include "exact/shop_model.h"
 #include "solver/tableau_column.h"
@@ -16,7 +17,10 @@ using solver::TableauColumn;
 // A basis as the float run's tableau holds it: entry r (constraint rows 1..N + 2) names the
 // column basic in row r; entry 0 is unused. Columns: 1..N the products, N + 1 and N + 2 the
 // stamping and finishing shops' slacks, N + 2 + k line k's slack.
-using TableauBasis = std::vector<int>;
+using TableauBasis = FixedVector<int, solver::kMaxProducts + 3>;
+// A figure for each constraint row of the tableau, entry 0 unused, held in place.
+template <class Value>
+using RowFigures = FixedVector<Value, solver::kMaxProducts + 3>;
 
 // The starting basis: every constraint row's slack.
 TableauBasis SlackBasis(int products);
@@ -49,7 +53,7 @@ class BasisSolution {
   Fraction<T> RowValue(int row) const;
   // Intervals around RowValue and Column's entries, from the leading bits of their figures.
   Enclosure RowValueEnclosure(int row) const;
-  std::vector<Enclosure> ColumnEnclosure(int column) const;
+  RowFigures<Enclosure> ColumnEnclosure(int column) const;
   bool Feasible() const;
   // The objective-row entry of a column: what one unit of it brought into the plan earns.
   Fraction<T> ReducedProfit(int column) const;
@@ -57,7 +61,7 @@ class BasisSolution {
   Enclosure ReducedProfitEnclosure(int column) const;
   // The column of the tableau, row by row (entry 0 unused): how fast each basic variable falls
   // as the column's variable grows.
-  std::vector<Fraction<T>> Column(int column) const;
+  RowFigures<Fraction<T>> Column(int column) const;
   Fraction<T> Entry(int column, int row) const;  // Column(column)[row] alone
   // The same figures times the basis's determinant (> 0): a quotient of two of them is that of
   // the figures themselves, and forming it multiplies no long determinant in twice.

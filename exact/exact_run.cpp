@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "exact/pivot_rules.h"
+#include "exact/recycled_blocks.h"
 #include "solver/basis_history.h"
 
 namespace exact {
@@ -23,7 +24,7 @@ std::uint32_t BasisSet(const BasisSolution<T>& solution) {
 template <class T>
 void SetWholeRows(const BasisSolution<T>& solution, ExactOutcome& outcome) {
   static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold 64 bits");
-  std::vector<std::int64_t> whole(solution.Rows() + 1, 0);
+  decltype(outcome.whole_rows) whole(solution.Rows() + 1, 0);
   for (int r = 1; r <= solution.Rows(); ++r) {
     const Fraction<T> value = solution.RowValue(r);
     // Truncated toward zero, as C++ and GMP divide.
@@ -32,7 +33,7 @@ void SetWholeRows(const BasisSolution<T>& solution, ExactOutcome& outcome) {
       return;
     }
   }
-  outcome.whole_rows = std::move(whole);
+  outcome.whole_rows = whole;
 }
 
 template <class T>
@@ -88,7 +89,8 @@ ExactOutcome RunExactStage(const DecimalGrid& grid, const std::optional<TableauB
                            const ExactRunSeam& seam) {
   // The model is built once. Where machine integers hold it but not the run, GMP's run goes on
   // the same model widened.
-  auto model = std::make_shared<const RunModel>(grid, seam.integers);
+  std::shared_ptr<const RunModel> model =
+      std::allocate_shared<RunModel>(RecycledBlocks<RunModel>(), grid, seam.integers);
   if (const ShopModel<Int128>* machine = model->Machine()) {
     if (auto outcome = InMachineIntegers([&] { return Run(*machine, float_basis, seam); })) {
       outcome->machine_integers = true;

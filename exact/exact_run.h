@@ -38,7 +38,7 @@ struct ExactOutcome {
   bool bland = false;              // a basis repeated, and Bland's rule took over
   // Each constraint row's right-hand side truncated toward zero; empty when one of them lies
   // beyond the signed 64-bit range, and then wide_row is the first such row.
-  std::vector<std::int64_t> whole_rows;
+  FixedVector<std::int64_t, solver::kMaxProducts + 3> whole_rows;
   std::optional<int> wide_row;
   bool machine_integers = false;  // decided without GMP
   // Work units (see WorkMeter) the run spent: building the programme, and every basis solve with

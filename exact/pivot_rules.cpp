@@ -88,7 +88,7 @@ class IntervalEntries {
 template <class T>
 class ExactQuotients {
  public:
-  ExactQuotients(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column)
+  ExactQuotients(const BasisSolution<T>& solution, const RowFigures<Fraction<T>>& column)
       : solution_(solution), column_(column) {}
   bool Eligible(int r) {
     if (column_[r].Sign() <= 0) return false;
@@ -101,7 +101,7 @@ class ExactQuotients {
 
  private:
   const BasisSolution<T>& solution_;
-  const std::vector<Fraction<T>>& column_;
+  const RowFigures<Fraction<T>>& column_;
   std::array<std::optional<Fraction<T>>, ShopModel<T>::kMaxProducts + 3> rhs_;
 };
 
@@ -144,7 +144,7 @@ class IntervalQuotients {
   const BasisSolution<mpz_class>& solution_;
   int entering_;
   std::vector<Enclosure> column_;
-  std::optional<std::vector<Exact>> exact_column_;
+  std::optional<RowFigures<Exact>> exact_column_;
   std::vector<std::optional<Exact>> exact_rhs_;
   std::vector<std::optional<Enclosure>> quotient_;
 };
@@ -179,7 +179,7 @@ int ReplayLeavingRow(const BasisSolution<T>& solution, int column, bool bland) {
 }
 
 template <class T>
-int ReplayLeavingRow(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column,
+int ReplayLeavingRow(const BasisSolution<T>& solution, const RowFigures<Fraction<T>>& column,
                      bool bland) {
   ExactQuotients<T> quotients(solution, column);
   return LeavingRow(solution, bland, quotients);
@@ -271,13 +271,13 @@ int ChooseDualEntering(const BoundedLp<T>& lp, const DualLeaving& leaving) {
   return entering;
 }
 
-#define PRODPLAN_PIVOT_RULES(T)                                                                  \
-  template int ReplayEnteringColumn(const BasisSolution<T>&, bool);                              \
-  template int ReplayLeavingRow(const BasisSolution<T>&, const std::vector<Fraction<T>>&, bool); \
-  template int ReplayLeavingRow(const BasisSolution<T>&, int, bool);                             \
-  template PrimalEntering ChoosePrimalEntering(const BoundedLp<T>&, bool);                       \
-  template PrimalLeaving ChoosePrimalLeaving(const BoundedLp<T>&, const PrimalEntering&);        \
-  template DualLeaving ChooseDualLeaving(const BoundedLp<T>&, bool);                             \
+#define PRODPLAN_PIVOT_RULES(T)                                                                 \
+  template int ReplayEnteringColumn(const BasisSolution<T>&, bool);                             \
+  template int ReplayLeavingRow(const BasisSolution<T>&, const RowFigures<Fraction<T>>&, bool); \
+  template int ReplayLeavingRow(const BasisSolution<T>&, int, bool);                            \
+  template PrimalEntering ChoosePrimalEntering(const BoundedLp<T>&, bool);                      \
+  template PrimalLeaving ChoosePrimalLeaving(const BoundedLp<T>&, const PrimalEntering&);       \
+  template DualLeaving ChooseDualLeaving(const BoundedLp<T>&, bool);                            \
   template int ChooseDualEntering(const BoundedLp<T>&, const DualLeaving&);
 PRODPLAN_PIVOT_RULES(Int128)
 PRODPLAN_PIVOT_RULES(mpz_class)

@@ -22,7 +22,7 @@ int ReplayEnteringColumn(const BasisSolution<T>& solution, bool bland);
 // among rows with a positive entry, ties to the lowest row, or under Bland's rule to the row
 // whose basic column is lowest. 0 when no row is eligible (unbounded).
 template <class T>
-int ReplayLeavingRow(const BasisSolution<T>& solution, const std::vector<Fraction<T>>& column,
+int ReplayLeavingRow(const BasisSolution<T>& solution, const RowFigures<Fraction<T>>& column,
                      bool bland);
 // The same for the entering column's number, its entries formed only where the choice needs them.
 template <class T>

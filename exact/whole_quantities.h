@@ -22,6 +22,8 @@ class WideWholePart : public platform::EInvalidOp {
 // The plan in whole units, [product - 1]: the right-hand side of the row a product is basic in,
 // truncated toward zero; 0 for a product that is not basic. Every constraint row's whole part is
 // formed, a slack row's too, and one outside the signed 64-bit range raises WideWholePart.
-std::vector<std::int64_t> WholeQuantities(const ExactOutcome& outcome);
+// Held in place; it converts to a std::vector for a caller that keeps it.
+using WholeQuantityList = FixedVector<std::int64_t, solver::kMaxProducts>;
+WholeQuantityList WholeQuantities(const ExactOutcome& outcome);
 
 }  // namespace exact

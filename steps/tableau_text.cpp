@@ -18,7 +18,7 @@ std::string PadLeft(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-TableauView NamedView(int products, int last_column, const std::vector<int>& basis,
+TableauView NamedView(int products, int last_column, const exact::TableauBasis& basis,
                       int pivot_column, int pivot_row) {
   TableauView view;
   for (int c = 0; c <= last_column; ++c) view.column_names.push_back(ColumnName(c, products));

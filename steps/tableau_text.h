@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/basis_solution.h"
 #include "steps/rounding_residues.h"
 
 namespace steps {
@@ -23,7 +24,7 @@ struct TableauView {
 
 // A view with its columns named and each row named for its basic column (basis[r], r >= 1), and
 // the pivot, if any (-1 for none); the cells and the ratios are for the caller to fill.
-TableauView NamedView(int products, int last_column, const std::vector<int>& basis,
+TableauView NamedView(int products, int last_column, const exact::TableauBasis& basis,
                       int pivot_column, int pivot_row);
 
 // Right-aligned columns as wide as their widest entry, in blocks of columns that each fit a line of
