@@ -10,19 +10,27 @@
 
 namespace exact {
 
-mpz_class Int128::ToMpz() const {
+void Int128::SetMpz(mpz_class& to) const {
   // Most figures fit GMP's signed long, which it sets in one step.
   static_assert(sizeof(long) == sizeof(std::int64_t));
   if (value_ >= std::numeric_limits<long>::min() && value_ <= std::numeric_limits<long>::max()) {
-    return mpz_class(static_cast<long>(value_));
+    mpz_set_si(to.get_mpz_t(), static_cast<long>(value_));
+    return;
   }
   const bool negative = value_ < 0;
   unsigned __int128 magnitude =
       negative ? -static_cast<unsigned __int128>(value_) : static_cast<unsigned __int128>(value_);
-  mpz_class result(static_cast<unsigned long>(magnitude >> 64));
-  result <<= 64;
-  result += static_cast<unsigned long>(magnitude & ~std::uint64_t{0});
-  return negative ? mpz_class(-result) : result;
+  mpz_set_ui(to.get_mpz_t(), static_cast<unsigned long>(magnitude >> 64));
+  mpz_mul_2exp(to.get_mpz_t(), to.get_mpz_t(), 64);
+  mpz_add_ui(to.get_mpz_t(), to.get_mpz_t(),
+             static_cast<unsigned long>(magnitude & ~std::uint64_t{0}));
+  if (negative) mpz_neg(to.get_mpz_t(), to.get_mpz_t());
+}
+
+mpz_class Int128::ToMpz() const {
+  mpz_class result;
+  SetMpz(result);
+  return result;
 }
 
 namespace {

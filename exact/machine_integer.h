@@ -75,6 +75,8 @@ class Int128 {
     return magnitude == 0 ? 0 : (magnitude >> 64) == 0 ? 1 : 2;
   }
   mpz_class ToMpz() const;
+  // The same into an integer that already has its storage.
+  void SetMpz(mpz_class& to) const;
 
  private:
   __int128 value_ = 0;
@@ -132,6 +134,12 @@ inline mpz_class ToMpz(Int128 a) {
 }
 inline const mpz_class& ToMpz(const mpz_class& a) {
   return a;
+}
+inline void SetMpz(mpz_class& to, Int128 a) {
+  a.SetMpz(to);
+}
+inline void SetMpz(mpz_class& to, const mpz_class& a) {
+  to = a;
 }
 // For a > 0: a = 2^twos 5^fives rest, rest coprime to 10. Decimals meet powers of ten through it.
 struct TwosAndFives {

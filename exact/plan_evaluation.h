@@ -4,6 +4,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "exact/fraction.h"
@@ -14,17 +15,19 @@
 namespace exact {
 
 using Plan = std::vector<std::int64_t>;
+// A plan's quantities wherever they are held.
+using PlanView = std::span<const std::int64_t>;
 
 // What the plan earns times the model's profit scale D.
 template <class T>
-T PlanValue(const ShopModel<T>& model, const Plan& plan) {
+T PlanValue(const ShopModel<T>& model, PlanView plan) {
   T value = 0;
   for (int i = 0; i < model.products; ++i) value += model.profit[i] * T(plan[i]);
   return value;
 }
 
 // What the plan earns.
-inline mpq_class PlanProfit(const ShopModel<mpz_class>& model, const Plan& plan) {
+inline mpq_class PlanProfit(const ShopModel<mpz_class>& model, PlanView plan) {
   mpq_class profit(PlanValue(model, plan), model.profit_scale);
   profit.canonicalize();
   return profit;
@@ -33,7 +36,7 @@ inline mpq_class PlanProfit(const ShopModel<mpz_class>& model, const Plan& plan)
 // The per cents of constraint row r's capacity (1 stamping, 2 finishing, 2 + k line k) that the
 // plan takes.
 template <class T>
-Fraction<T> PlanLoad(const ShopModel<T>& model, const Plan& plan, int row) {
+Fraction<T> PlanLoad(const ShopModel<T>& model, PlanView plan, int row) {
   if (row <= 2) {
     T sum = 0;
     for (int i = 0; i < model.products; ++i) sum += model.shop[row - 1][i] * T(plan[i]);
@@ -47,7 +50,7 @@ Fraction<T> PlanLoad(const ShopModel<T>& model, const Plan& plan, int row) {
 
 // The plan keeps every shop within its capacity and every quantity within 0 and its line.
 template <class T>
-bool PlanFits(const ShopModel<T>& model, const Plan& plan) {
+bool PlanFits(const ShopModel<T>& model, PlanView plan) {
   for (int i = 0; i < model.products; ++i) {
     if (plan[i] < 0) return false;
     // A negative line figure bounds nothing for quantities of 0 and more.

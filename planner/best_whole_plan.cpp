@@ -28,8 +28,14 @@ T ProfitGranularity(const exact::ShopModel<T>& model) {
 
 // The plan the search starts from: the given one where it fits, else nothing made.
 template <class T>
-Plan FittingStart(const exact::ShopModel<T>& model, const Plan& start) {
-  return exact::PlanFits(model, start) ? start : Plan(model.products, 0);
+typename BranchAndBound<T>::Plan FittingStart(const exact::ShopModel<T>& model, const Plan& start) {
+  using Held = typename BranchAndBound<T>::Plan;
+  return exact::PlanFits(model, start) ? Held(start.begin(), start.end()) : Held(model.products, 0);
+}
+
+// The plan into the result, in the storage it already has.
+void Keep(std::vector<std::int64_t>& kept, exact::PlanView plan) {
+  kept.assign(plan.begin(), plan.end());
 }
 
 template <class T>
@@ -55,8 +61,8 @@ class WholePlanFinder {
   // Fills the result, starting from the given plan where it fits.
   void Find(const exact::TableauBasis& stage_basis, const Plan& start) {
     const int n = model_.products;
-    Plan best = FittingStart(model_, start);
-    result_.plan = best;
+    typename BranchAndBound<T>::Plan best = FittingStart(model_, start);
+    Keep(result_.plan, best);
     exact::BasisSolution<T> view(model_);
     // The stage's final basis is regular, and so is the same basis under whole bounds.
     if (!view.Solve(stage_basis) || !lp_.Load(view.Lp().Basis())) {
@@ -74,7 +80,7 @@ class WholePlanFinder {
     T best_value = exact::PlanValue(model_, best);
     const auto profit_end =
         BranchAndBound<T>(lp_, ProfitGranularity(model_), result_.nodes).Run(best, best_value);
-    result_.plan = best;
+    Keep(result_.plan, best);
     if (profit_end == BranchAndBound<T>::End::kUnbounded) {
       result_.outcome = WholePlanSearch::Outcome::kUnbounded;
       result_.plan.clear();
@@ -118,13 +124,14 @@ class WholePlanFinder {
       } else if (end == BranchAndBound<T>::End::kBeyondInt64) {
         result_.beyond_int64_products.push_back(i + 1);
       } else if (end == BranchAndBound<T>::End::kBudgetSpent) {
-        result_.plan = best;
+        Keep(result_.plan, best);
         return;
       }
     }
-    result_.plan = best;
+    Keep(result_.plan, best);
     result_.outcome = WholePlanSearch::Outcome::kFound;
-    result_.profit = mpq_class(exact::ToMpz(best_value), exact::ToMpz(model_.profit_scale));
+    exact::SetMpz(result_.profit.get_num(), best_value);
+    exact::SetMpz(result_.profit.get_den(), model_.profit_scale);
     result_.profit.canonicalize();
   }
 
@@ -148,17 +155,19 @@ WholePlanSearch Search(MachineModel&& machine_model, GmpModel&& gmp_model,
   }
   if (work_budget <= 0) {
     // The work before the search spent the budget: the start plan stands, unproven.
-    result.plan = FittingStart(gmp_model(), start);
+    Keep(result.plan, FittingStart(gmp_model(), start));
     result.profit = exact::PlanProfit(gmp_model(), result.plan);
     return result;
   }
   // The work done on machine integers still counts once GMP's take over.
   exact::WorkMeter meter(work_budget);
-  bool gmp_used = false;
+  bool gmp_used = false, first = true;
   exact::WithMachineIntegers(
       [&](auto integer) {
         using T = decltype(integer);
-        result = WholePlanSearch();
+        // GMP's attempt starts again from nothing.
+        if (!first) result = WholePlanSearch();
+        first = false;
         if constexpr (std::is_same_v<T, exact::Int128>) {
           WholePlanFinder<T>(machine_model(), meter, result).Find(stage.basis, start);
         } else {

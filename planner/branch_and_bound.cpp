@@ -52,14 +52,14 @@ int BranchAndBound<T>::Fractional() const {
 }
 
 template <class T>
-bool BranchAndBound<T>::Take(std::vector<std::int64_t>& best, T& best_value) const {
-  std::vector<std::int64_t> plan(lp_.products);
+bool BranchAndBound<T>::Take(Plan& best, T& best_value) const {
+  Plan plan(lp_.products, 0);
   for (int j = 0; j < lp_.products; ++j) {
     const Fraction<T> x = lp_.Value(j);
     if (!exact::ToInt64(T(x.num / x.den), plan[j])) return false;
   }
   const Fraction<T> z = lp_.Objective();
-  best = std::move(plan);
+  best = plan;
   best_value = z.num / z.den;
   return true;
 }
@@ -75,7 +75,7 @@ int BranchAndBound<T>::BeyondInt64() const {
 }
 
 template <class T>
-bool BranchAndBound<T>::Fits(const std::vector<T>& x) const {
+bool BranchAndBound<T>::Fits(const std::array<T, exact::LpBasis::kMaxProducts>& x) const {
   for (int j = 0; j < lp_.products; ++j) {
     if (x[j] < lp_.lower[j] || (lp_.bounded_above[j] && x[j] > lp_.upper[j])) return false;
   }
@@ -88,11 +88,11 @@ bool BranchAndBound<T>::Fits(const std::vector<T>& x) const {
 }
 
 template <class T>
-bool BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
+bool BranchAndBound<T>::Round(Plan& best, T& best_value) {
   const int n = lp_.products;
   const T most = T(std::numeric_limits<std::int64_t>::max());
   const bool cut = beyond_ == Beyond::kCut;
-  std::vector<T> x(n);
+  std::array<T, exact::LpBasis::kMaxProducts> x;
   for (int j = 0; j < n; ++j) {
     const Fraction<T> v = lp_.Value(j);
     x[j] = exact::FloorDiv(v.num, v.den);
@@ -100,10 +100,16 @@ bool BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
   }
   if (!Fits(x)) return true;
   // Fill up, the products that earn most first, each as far as every row and its bound allow.
-  std::vector<int> order(n);
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int i, int j) { return lp_.c[i] > lp_.c[j]; });
-  for (int j : order) {
+  // Sorted by insertion, which keeps equal ones in product order as a stable sort would, without
+  // the buffer std::stable_sort asks of the heap.
+  std::array<int, exact::LpBasis::kMaxProducts> order;
+  for (int k = 0; k < n; ++k) {
+    int at = k;
+    for (; at > 0 && lp_.c[order[at - 1]] < lp_.c[k]; --at) order[at] = order[at - 1];
+    order[at] = k;
+  }
+  for (int position = 0; position < n; ++position) {
+    const int j = order[position];
     if (sgn(lp_.c[j]) <= 0) break;
     bool limited = lp_.bounded_above[j];
     T room = limited ? T(lp_.upper[j] - x[j]) : T(0);
@@ -123,18 +129,17 @@ bool BranchAndBound<T>::Round(std::vector<std::int64_t>& best, T& best_value) {
   T value = 0;
   for (int j = 0; j < n; ++j) value += lp_.c[j] * x[j];
   if (value <= best_value) return true;
-  std::vector<std::int64_t> plan(n);
+  Plan plan(n, 0);
   for (int j = 0; j < n; ++j) {
     if (!exact::ToInt64(x[j], plan[j])) return false;
   }
-  best = std::move(plan);
+  best = plan;
   best_value = value;
   return true;
 }
 
 template <class T>
-typename BranchAndBound<T>::End BranchAndBound<T>::Dive(std::vector<std::int64_t>& best,
-                                                        T& best_value) {
+typename BranchAndBound<T>::End BranchAndBound<T>::Dive(Plan& best, T& best_value) {
   const Bounds root = Current();
   const exact::LpBasis basis = lp_.Basis();
   End end = End::kProven;
@@ -190,8 +195,7 @@ void BranchAndBound<T>::FixByReducedProfit(const T& best_value) {
 }
 
 template <class T>
-typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>& best,
-                                                       T& best_value) {
+typename BranchAndBound<T>::End BranchAndBound<T>::Run(Plan& best, T& best_value) {
   ++nodes_;
   switch (lp_.Optimise()) {
     case BoundedLp<T>::Status::kBudgetSpent:
@@ -208,15 +212,12 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
   if (const End dived = Dive(best, best_value); dived != End::kProven) return dived;
   FixByReducedProfit(best_value);
 
-  struct Node {
-    Bounds bounds;
-    exact::LpBasis basis;
-  };
-  std::vector<Node> stack{{Current(), lp_.Basis()}};
+  NodeStack stack(spare_stack_);
+  stack->push_back({Current(), lp_.Basis()});
   bool root = true;
-  while (!stack.empty()) {
-    Node node = std::move(stack.back());
-    stack.pop_back();
+  while (!stack->empty()) {
+    Node node = std::move(stack->back());
+    stack->pop_back();
     if (!root) {
       Apply(node.bounds);
       Reload(node.basis);
@@ -239,7 +240,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
       Node within{Current(), lp_.Basis()};
       within.bounds.upper[k] = most;
       within.bounds.bounded_above[k] = true;
-      stack.push_back(std::move(within));
+      stack->push_back(std::move(within));
       continue;
     }
     const Fraction<T> v = lp_.Value(j);
@@ -247,17 +248,20 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(std::vector<std::int64_t>
     Node lower_branch{Current(), lp_.Basis()};
     lower_branch.bounds.upper[j] = beyond_ == Beyond::kCut ? std::min(down, most) : down;
     lower_branch.bounds.bounded_above[j] = true;
-    stack.push_back(std::move(lower_branch));
+    stack->push_back(std::move(lower_branch));
     if (down >= most && beyond_ == Beyond::kCut) {
       beyond_int64_ = true;  // the larger quantities are all beyond 64 bits
       continue;
     }
     Node upper_branch{Current(), lp_.Basis()};
     upper_branch.bounds.lower[j] = down + 1;
-    stack.push_back(std::move(upper_branch));  // the larger quantity first
+    stack->push_back(std::move(upper_branch));  // the larger quantity first
   }
   return beyond_int64_ ? End::kBeyondInt64 : End::kProven;
 }
+
+template <class T>
+thread_local std::vector<typename BranchAndBound<T>::Node> BranchAndBound<T>::spare_stack_;
 
 template class BranchAndBound<exact::Int128>;
 template class BranchAndBound<mpz_class>;
