@@ -20,6 +20,7 @@
 #include "window/Unit1_layout.h"
 #include "window/cell_help.h"
 #include "window/grid_clipboard.h"
+#include "window/help_window.h"
 #include "window/solver_seams.h"
 
 TForm1* Form1 = nullptr;
@@ -80,6 +81,8 @@ TForm1::~TForm1() {
 void TForm1::CreateFromStoredLayout() {
   ApplyStoredLayout(*this, kForm1Layout);
   RunOnCreate();
+  // F1 in either state opens the guide at its part on entering the figures.
+  AddHelpKey(this, help::kEntering);
 }
 
 void TForm1::FormCreate(TObject*) {

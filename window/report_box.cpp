@@ -22,6 +22,7 @@
 #include "qt/application.h"
 #include "qt/screen_fit.h"
 #include "runtime/decimal_separator.h"
+#include "window/help_window.h"
 #include "window/plan_comparison_table.h"
 #include "window/report_box_accessible.h"
 #include "window/sheet_mime_data.h"
@@ -51,7 +52,8 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
       details_button_(new QPushButton(QString::fromUtf8(kShowDetails), this)),
       steps_button_(new QPushButton(QStringLiteral("Шаги решения…"), this)),
       copy_plan_(new QPushButton(QStringLiteral("Копировать план"), this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)) {
+      ok_(new QPushButton(QStringLiteral("OK"), this)),
+      help_(new QPushButton(QStringLiteral("Справка"), this)) {
   ExposeReportBoxesAsAlerts();
   setWindowTitle(Application->Title());
   setModal(true);
@@ -85,6 +87,11 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   buttons->addWidget(steps_button_);
   buttons->addWidget(copy_plan_);
   buttons->addWidget(ok_);
+  buttons->addWidget(help_);
+  help_->setAutoDefault(false);
+  connect(help_, &QPushButton::clicked, this,
+          [this] { OpenHelp(this, QString::fromUtf8(help::kReport)); });
+  AddHelpKey(this, help::kReport);
   details_button_->setAutoDefault(false);
   steps_button_->setAutoDefault(false);
   copy_plan_->setAutoDefault(false);
@@ -140,7 +147,8 @@ ReportBox::ReportBox(std::string_view text, const ReportContent& content, QWidge
   setTabOrder(ok_, details_button_);
   setTabOrder(details_button_, steps_button_);
   setTabOrder(steps_button_, copy_plan_);
-  QWidget* last = copy_plan_;
+  setTabOrder(copy_plan_, help_);
+  QWidget* last = help_;
   for (QWidget* next : {comparison_, picture_, static_cast<QWidget*>(details_)}) {
     if (next == nullptr) continue;
     setTabOrder(last, next);
@@ -175,6 +183,10 @@ QAbstractButton* ReportBox::StepsButton() const {
 
 QAbstractButton* ReportBox::CopyPlanButton() const {
   return copy_plan_;
+}
+
+QAbstractButton* ReportBox::HelpButton() const {
+  return help_;
 }
 
 bool ReportBox::DetailsShown() const {

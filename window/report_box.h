@@ -34,7 +34,8 @@ struct ReportContent {
 };
 
 // The modal box of a report: its text, the line, and details that show in the same box; its
-// buttons "Показать подробности…", "Шаги решения…", "Копировать план" and OK, left to right.
+// buttons "Показать подробности…", "Шаги решения…", "Копировать план", OK and "Справка", left to
+// right; "Справка" and F1 open the guide at its part on the report.
 // With a picture, the picture and the details share the room below the line with a splitter
 // between them; the details take what their lines need, up to 24, and the picture the rest, room
 // the box gains included.
@@ -58,6 +59,7 @@ class ReportBox final : public QDialog {
   QAbstractButton* DetailsButton() const;
   QAbstractButton* StepsButton() const;
   QAbstractButton* CopyPlanButton() const;
+  QAbstractButton* HelpButton() const;
   // The comparison's table, or null.
   QWidget* Comparison() const { return comparison_; }
   QPlainTextEdit* DetailsView() const { return details_; }
@@ -91,6 +93,7 @@ class ReportBox final : public QDialog {
   QPushButton* copy_plan_;
   QWidget* comparison_ = nullptr;
   QPushButton* ok_;
+  QPushButton* help_;
   bool placed_ = false;
 };
 

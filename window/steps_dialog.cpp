@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/steps_dialog.h"
+#include "window/help_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "qt/message_box.h"
 #include "qt/screen_fit.h"
 #include "runtime/decimal_separator.h"
+#include "window/help_window.h"
 #include "window/plan_picture_view.h"
 #include "window/tableau_table.h"
 
@@ -361,18 +363,25 @@ bool StepsDialog::TurnPage(const QKeyEvent* key) {
   return true;
 }
 
+bool StepsDialog::OpenHelpOn(const QKeyEvent* key) {
+  if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  OpenHelp(this, QString::fromUtf8(help::kSteps));
+  return true;
+}
+
 void StepsDialog::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     CopyPage();
     return;
   }
-  if (TurnPage(event)) return;
+  if (TurnPage(event) || OpenHelpOn(event)) return;
   QDialog::keyPressEvent(event);
 }
 
 // The table and the text would take the page keys for their own scrolling, a button the arrows
 // for moving the focus, and the text Ctrl+C for its selection: the page keys turn pages in every
-// child, and Ctrl+C with nothing selected copies the page.
+// child, F1 opens the guide at the steps, and Ctrl+C with nothing selected copies the page.
 bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -383,7 +392,7 @@ bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {
       event->accept();
       return true;
     }
-    if (event->type() == QEvent::KeyPress && TurnPage(key)) return true;
+    if (event->type() == QEvent::KeyPress && (TurnPage(key) || OpenHelpOn(key))) return true;
     if (event->type() == QEvent::ShortcutOverride) return false;
   }
   return QDialog::eventFilter(watched, event);

@@ -61,6 +61,8 @@ class StepsDialog final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // F1 opens the guide at its part on the steps, wherever the focus is.
+  bool OpenHelpOn(const QKeyEvent* key);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolTip>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "window/box_watcher.h"
 #include "window/cell_help.h"
 #include "window/grid_clipboard.h"
+#include "window/help_window.h"
 #include "window/report_box.h"
 #include "window/steps_dialog.h"
 
@@ -59,6 +61,36 @@ std::vector<QLabel*> Captions(QWidget* form) {
     if (auto* label = qobject_cast<QLabel*>(child)) labels.push_back(label);
   }
   return labels;  // in the order of creation
+}
+
+// F1 (or a click of the button, where given) on a window in front opens the guide over it at the
+// section: its text from the program's resource, named for a screen reader, and taking keys while
+// the window in front is modal. The guide is closed again.
+void ExpectHelpAt(QWidget* front, QWidget* target, const char* section,
+                  QAbstractButton* button = nullptr) {
+  if (button != nullptr) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else {
+    QTest::keyClick(target, Qt::Key_F1);
+  }
+  QCoreApplication::processEvents();
+  auto* help = front->findChild<HelpWindow*>();
+  QVERIFY2(help != nullptr, section);
+  QVERIFY(help->isVisible());
+  QCOMPARE(help->windowTitle(), QString("Справка"));
+  QCOMPARE(help->SectionInView(), QString::fromUtf8(section));
+  QTextBrowser* text = help->Text();
+  QCOMPARE(text->accessibleName(), QString("Справка"));
+  QVERIFY(text->toPlainText().contains("Консольная программа"));
+  // Not blocked by a modal window in front: its keys scroll it.
+  text->setFocus();
+  const int before = text->verticalScrollBar()->value();
+  QTest::keyClick(text, Qt::Key_PageDown);
+  QVERIFY(text->verticalScrollBar()->value() > before);
+  delete help;
+  // As a window manager gives the focus back to the window below.
+  front->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(front));
 }
 
 ReportBox* AsReport(QDialog* box) {
@@ -401,6 +433,37 @@ class WindowTest : public QObject {
     QCOMPARE(accessible->text(QAccessible::Name), box.windowTitle());
   }
 
+  // F1 opens "Справка" in every state: at entering the figures over the count and over the
+  // grid, at the report over the report box (its "Справка", last in its row, too), at the steps
+  // over the steps.
+  void f1OpensTheGuideAtTheSectionForWhatIsInFront() {
+    ExpectHelpAt(Form1, Form1->Edit1, help::kEntering);
+    EnterCount(2);
+    FillGrid(kReadmeGrid);
+    ExpectHelpAt(Form1, CellEdits[2][1], help::kEntering);
+    BoxWatcher watcher;
+    int steps_seen = 0;
+    watcher.on_box = [&steps_seen](QDialog* box) {
+      ReportBox* report = AsReport(box);
+      QVERIFY(report->HelpButton()->x() > report->OkButton()->x());
+      ExpectHelpAt(box, report->OkButton(), help::kReport);
+      ExpectHelpAt(box, nullptr, help::kReport, report->HelpButton());
+      QTimer::singleShot(0, [&steps_seen] {
+        auto* dialog = qobject_cast<StepsDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        ExpectHelpAt(dialog, dialog->NextButton(), help::kSteps);
+        ++steps_seen;
+        dialog->accept();
+      });
+      QTest::mouseClick(report->StepsButton(), Qt::LeftButton);
+    };
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{1});
+    QCOMPARE(steps_seen, 1);
+  }
+
   // "Шаги решения…" stands between the details' button and OK, after "2" too, and opens the
   // steps over the box.
   void reportBoxOpensTheSteps() {
@@ -611,7 +674,7 @@ class WindowTest : public QObject {
       report->resize(report->width(), report->minimumHeight());
       QTRY_VERIFY(report->DetailsView()->verticalScrollBar()->maximum() > 0);
       QWidget* focus = report->focusWidget();
-      for (int k = 0; k < 4 && focus != report->DetailsView(); ++k) {
+      for (int k = 0; k < 6 && focus != report->DetailsView(); ++k) {
         QTest::keyClick(focus, Qt::Key_Tab);
         focus = report->focusWidget();
       }

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "window/help_window.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "qt/screen_fit.h"
+
+namespace {
+
+// Where the resource compiled from docs/ holds the guide; its pictures lie beside it.
+const char kGuide[] = "qrc:/prodplan/docs/guide.ru.md";
+
+// The heading's anchor as a Markdown renderer names it: lower case, spaces as hyphens, and no
+// punctuation but hyphens.
+QString AnchorOf(const QString& heading) {
+  QString anchor;
+  for (const QChar c : heading.toLower()) {
+    if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) {
+      anchor += c;
+    } else if (c.isSpace()) {
+      anchor += QLatin1Char('-');
+    }
+  }
+  return anchor;
+}
+
+QTextBlock HeadingBlock(const QTextDocument* document, const QString& heading) {
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0 && block.text() == heading) return block;
+  }
+  return {};
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      text_(new QTextBrowser(this)),
+      close_(new QPushButton(QStringLiteral("Закрыть"), this)) {
+  setWindowTitle(QStringLiteral("Справка"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+
+  text_->setOpenLinks(false);
+  text_->setAccessibleName(QStringLiteral("Справка"));
+  text_->setAccessibleDescription(QStringLiteral("Руководство пользователя prodplan"));
+  text_->setTabChangesFocus(true);
+  text_->setSource(QUrl(QString::fromLatin1(kGuide)), QTextDocument::MarkdownResource);
+  // Within the guide a link moves to its section; the window opens nothing outside it.
+  connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (!url.hasFragment()) return;
+    const QString wanted = url.fragment(QUrl::FullyDecoded);
+    const QTextDocument* document = text_->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      if (block.blockFormat().headingLevel() > 0 && AnchorOf(block.text()) == wanted) {
+        ShowSection(block.text());
+        return;
+      }
+    }
+  });
+
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  close_->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(close_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_, 1);
+  layout->addLayout(buttons);
+  resize(760, 640);
+  text_->setFocus();
+}
+
+void HelpWindow::ShowSection(const QString& heading) {
+  const QTextBlock block = HeadingBlock(text_->document(), heading);
+  QScrollBar* bar = text_->verticalScrollBar();
+  if (!block.isValid()) {
+    bar->setValue(0);
+    return;
+  }
+  // The cursor there too, so that the keys and a screen reader start at the section.
+  text_->setTextCursor(QTextCursor(block));
+  const QRectF place = text_->document()->documentLayout()->blockBoundingRect(block);
+  bar->setValue(static_cast<int>(place.top()));
+}
+
+QString HelpWindow::SectionInView() const {
+  const QTextCursor top = text_->cursorForPosition(QPoint(0, 0));
+  for (QTextBlock block = top.block(); block.isValid(); block = block.previous()) {
+    if (block.blockFormat().headingLevel() > 0) return block.text();
+  }
+  return {};
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FitToScreen(this, true, true);
+  RefitOnceFramed(this, true);
+}
+
+HelpWindow* OpenHelp(QWidget* front, const QString& heading) {
+  static QPointer<HelpWindow> open;
+  if (open && open->parentWidget() != front) delete open;
+  if (!open) open = new HelpWindow(front);
+  open->show();
+  open->raise();
+  open->activateWindow();
+  // Laid out at its width once shown: the section's place is known from then on.
+  open->ShowSection(heading);
+  QTimer::singleShot(0, open, [window = open, heading] {
+    if (window) window->ShowSection(heading);
+  });
+  return open;
+}
+
+QShortcut* AddHelpKey(QWidget* window, const char* heading) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  key->setContext(Qt::WindowShortcut);
+  QObject::connect(key, &QShortcut::activated, window,
+                   [window, heading] { OpenHelp(window, QString::fromUtf8(heading)); });
+  return key;
+}
