@@ -26,9 +26,9 @@ void CheckOnScreen(QWidget& front, const char* section, const std::string& name)
       SettledFrame(*help, [&](const QRect& f) { return device_screen.contains(f); });
   Check(device_screen.contains(frame), name + ": the guide " + Describe(frame) +
                                            " lies within the screen " + Describe(device_screen));
-  Check(
-      Eventually([&] { return help->SectionInView() == QString::fromUtf8(section); }),
-      name + ": it shows \"" + section + "\", not \"" + help->SectionInView().toStdString() + "\"");
+  Check(Eventually([&] { return help->SectionInView() == QString::fromUtf8(section); }),
+        name + ": it shows \"" + section + "\" (at the top: \"" +
+            help->SectionInView().toStdString() + "\")");
   Check(help->Text()->height() > 0 && help->Text()->isVisible(), name + ": its text is in view");
   Check(Eventually([&] { return AllowedActions(*help).contains("_NET_WM_ACTION_RESIZE"); }),
         name + ": the window manager lets the user resize it");
