@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +31,15 @@ std::string ReadFile(const std::filesystem::path& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+std::string Golden(const std::string& name, const std::string& actual) {
+  const std::filesystem::path path = std::filesystem::path(PRODPLAN_GOLDEN_DIR) / name;
+  if (const char* update = std::getenv("PRODPLAN_UPDATE_GOLDEN");
+      update != nullptr && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << actual;
+  }
+  return ReadFile(path);
 }
 
 // The console program, behind the emulator that runs it where it was cross-compiled.

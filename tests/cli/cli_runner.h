@@ -33,6 +33,10 @@ struct Spawn {
 
 // The file's whole contents.
 std::string ReadFile(const std::filesystem::path& path);
+// The golden file's text (tests/cli/golden/NAME). With PRODPLAN_UPDATE_GOLDEN=1 in the
+// environment, actual is written to it first: a deliberate change of output is recorded by one
+// run, and the diff is reviewed before it is committed.
+std::string Golden(const std::string& name, const std::string& actual);
 // The console program, behind the emulator that runs it where it was cross-compiled.
 std::vector<std::string> CliCommand();
 // The test's environment with the additions.

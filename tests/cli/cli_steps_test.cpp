@@ -25,7 +25,7 @@ TEST_P(CliSteps, MatchesTheGoldenFile) {
   const StepsCase& c = GetParam();
   const CliResult r = RunCli(c.arguments, *c.input);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, ReadFile(std::filesystem::path(PRODPLAN_GOLDEN_DIR) / c.golden));
+  EXPECT_EQ(r.out, Golden(c.golden, r.out));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,8 +35,7 @@ TEST_P(CliLpForms, MatchesTheGoldenFile) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string report = "Изделий №1 : 40 шт.\nИзделий №2 : 0 шт.\nИзделий №3 : 23 шт.\n";
   ASSERT_THAT(r.out, testing::StartsWith(report));
-  EXPECT_EQ(r.out.substr(report.size()),
-            ReadFile(std::filesystem::path(PRODPLAN_GOLDEN_DIR) / GetParam().golden));
+  EXPECT_EQ(r.out.substr(report.size()), Golden(GetParam().golden, r.out.substr(report.size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
