@@ -37,4 +37,16 @@ if [[ "$report" != "$expected" ]]; then
   echo "the unpacked prodplan-cli reported: $report" >&2
   exit 1
 fi
-echo "package checks passed: lintian, desktop entry, metainfo, man pages, unpacked solve"
+# The user's guide, with every picture it shows, where the man pages say it is.
+guide="$scratch/usr/share/doc/prodplan/guide.ru.md"
+if [[ ! -s "$guide" ]] || ! grep -q '^## Консольная программа' "$guide"; then
+  echo "the package has no user's guide at /usr/share/doc/prodplan/guide.ru.md" >&2
+  exit 1
+fi
+for picture in $(grep -o '](\([a-z-]*\.png\))' "$guide" | tr -d '()]'); do
+  if [[ ! -s "$scratch/usr/share/doc/prodplan/$picture" ]]; then
+    echo "the guide's picture $picture is not in the package" >&2
+    exit 1
+  fi
+done
+echo "package checks passed: lintian, desktop entry, metainfo, man pages, guide, unpacked solve"
