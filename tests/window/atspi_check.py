@@ -162,6 +162,29 @@ def main():
         check(content.startswith("Прибыль плана: 114"),
               "the details are readable: %r" % content[:40])
 
+        # The guide from the report box: a window of its own whose text a screen reader reads.
+        guide_button = [b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)
+                        if b.name == "Справка"][0]
+        guide_button.queryAction().doAction(0)
+
+        # Qt gives a text browser the role of static text, with the text interface.
+        def guide_text():
+            found = [t for t in pyatspi.findAllDescendants(
+                app, lambda a: a is not None and a.name == "Справка" and
+                a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT))]
+            return found if found and found[0].getState().contains(pyatspi.STATE_SHOWING) else None
+        guide = wait_for(guide_text, "the guide's text")[0]
+        check(guide.getState().contains(pyatspi.STATE_FOCUSABLE), "the guide's text is focusable")
+        check(not guide.getState().contains(pyatspi.STATE_EDITABLE), "the guide is read-only")
+        content = guide.queryText().getText(0, -1)
+        check("Отчёт и подробности" in content and "Консольная программа" in content,
+              "the guide is readable: %r" % content[:40])
+        close = [b for b in descendants(app, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Закрыть"]
+        check(bool(close), "the guide has a Закрыть button")
+        if close:
+            close[0].queryAction().doAction(0)
+        pump(0.5)
+
         # The steps: a new page is announced, its sentence is the description, a cell is named by
         # its row and column.
         steps = [b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)
