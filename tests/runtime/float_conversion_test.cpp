@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "runtime/decimal_separator.h"
@@ -109,6 +110,35 @@ TEST(FloatConversion, LongTextsKeepTheirValue) {
   EXPECT_TRUE(StrToFloat("0," + std::string(1000, '0') + "1e1001") == 1.0);
   EXPECT_TRUE(StrToFloat("0," + std::string(2000, '3')) == Extended(1.0) / 3.0);
   EXPECT_TRUE(StrToFloat("1," + std::string(900, '0') + "1") == 1.0);
+}
+
+// A short figure (at most 15 significant digits, a power of ten within 10^22) is read by one
+// rounded operation; the same figure with zeros appended past 15 digits goes the general way.
+// Both must give the same value to the bit, signed zeros and the caller's separator included.
+TEST(FloatConversion, ShortFiguresReadAsTheGeneralConversionDoes) {
+  std::mt19937_64 random(20270104);
+  for (const char separator : {',', '.'}) {
+    platform::SetDecimalSeparator(separator);
+    for (int k = 0; k < 100000; ++k) {
+      const int length = 1 + static_cast<int>(random() % 15);
+      std::string digits;
+      for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
+      const int point = static_cast<int>(random() % (length + 1));
+      std::string text = random() % 4 == 0 ? "-" : "";
+      text += digits.substr(0, point);
+      text += separator;
+      text += digits.substr(point);
+      if (random() % 2 == 0) text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
+      const std::size_t mark = text.find('e');
+      std::string general = text;
+      general.insert(mark == std::string::npos ? general.size() : mark, std::string(20, '0'));
+      const Extended short_value = StrToFloat(text), general_value = StrToFloat(general);
+      ASSERT_TRUE(short_value == general_value) << text << " against " << general;
+      ASSERT_EQ(std::signbit(platform::StoreDouble(short_value)),
+                std::signbit(platform::StoreDouble(general_value)))
+          << text;
+    }
+  }
 }
 
 }  // namespace

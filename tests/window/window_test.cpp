@@ -68,6 +68,9 @@ std::vector<QLabel*> Captions(QWidget* form) {
 // the window in front is modal. The guide is closed again.
 void ExpectHelpAt(QWidget* front, QWidget* target, const char* section,
                   QAbstractButton* button = nullptr) {
+  // F1 goes to the window that has the keyboard: the one in front, once it is active.
+  front->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(front));
   if (button != nullptr) {
     QTest::mouseClick(button, Qt::LeftButton);
   } else {
