@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_grids.h"
 #include "runtime/decimal_separator.h"
 #include "steps/step_pages.h"
 #include "support/recorded_steps.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-std::vector<testing_support::ProductTexts> TenProductGrid() {
-  const int stamping[] = {300, 400, 600, 240, 200, 150, 120, 360, 480, 720};
-  const int finishing[] = {240, 360, 200, 300, 600, 400, 720, 150, 180, 450};
-  std::vector<testing_support::ProductTexts> products;
-  for (int k = 1; k <= 10; ++k) {
-    products.push_back({std::to_string(10 + 3 * k), std::to_string(stamping[k - 1]),
-                        std::to_string(finishing[k - 1]), std::to_string(20 + 2 * k)});
-  }
-  return products;
-}
+using bench::TenProductGrid;
 
 // The dialog shown on its first page in the given numbers; the steps' account is built anew for
 // each, as a press of "Шаги решения…" builds it.
