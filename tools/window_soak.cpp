@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +128,11 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QuietOffscreenNoise);
   TApplication application;
   Application->Initialize(argc, argv);
+  // Qt's painting draws images on its global pool, which adds a thread (and the thread's event
+  // file) whenever it is busy, up to one a core. On a machine of many cores the threads it adds
+  // late in the run would count as files left open; two, as on the project's own machines, are
+  // there from the first tenth on.
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
   Application->CreateForm(Form1);
   Form1->show();
   BoxCloser closer;
