@@ -33,20 +33,25 @@ StepChoice ItteraciaChoice() {
   if (choice.column == 0) return choice;
   const int column = choice.column;
 
-  // Forward pass leaves the last eligible row; the backward pass, comparing each quotient in the
-  // extended format with the stored (rounded) minimum, moves to any row that is not above it.
+  // The rule: a forward pass stores every eligible row's quotient and leaves the last eligible
+  // row; a backward pass, comparing each quotient in the extended format with the stored
+  // (rounded) minimum, moves to any row that is not above it. One backward pass does the same
+  // with each quotient formed once: it starts at the last eligible row with its stored quotient,
+  // and stores every quotient, so that one beyond the double range raises as the forward pass's
+  // store would (the same EOverflow, whichever row it is).
   double stored_min = -1.0;
-  for (int r = 1; r <= m; ++r) {
-    if (Tableau[column][r] > 0.0) {
-      stored_min = StoreDouble(RatioQuotient(Tableau[0][r], Tableau[column][r]));
-      choice.row = r;
-    }
-  }
+  bool started = false;
   for (int r = m; r >= 1; --r) {
     if (Tableau[column][r] > 0.0) {
       const Extended quotient = RatioQuotient(Tableau[0][r], Tableau[column][r]);
+      const double stored = StoreDouble(quotient);
+      if (!started) {
+        stored_min = stored;
+        choice.row = r;
+        started = true;
+      }
       if (quotient <= stored_min) {
-        stored_min = StoreDouble(quotient);
+        stored_min = stored;
         choice.row = r;
       }
     }

@@ -11,6 +11,7 @@
 
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
+#include "runtime/extended_arithmetic.h"
 #include "solver/cell_reading.h"
 #include "solver/planning_state.h"
 #include "solver/tableau_setup.h"
@@ -144,6 +145,26 @@ TEST(IterationOverflow, StoringTheObjectiveRightHandSideOverflows) {
   RecordedMessages messages;
   EXPECT_THROW(solver::Itteracia(messages), platform::EOverflow);
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Every eligible row's quotient is stored, so one beyond the double range raises even where
+// another row's is the smallest and where that row lies below or above it.
+TEST(IterationOverflow, StoringAnyEligibleQuotientOverflows) {
+  for (const int huge_row : {1, 3}) {
+    solver::ProductCount = 1;
+    std::memset(Tableau, 0, sizeof Tableau);
+    Tableau[1][0] = 1.0;  // product 1 enters
+    for (int r = 1; r <= 3; ++r) {
+      Tableau[0][r] = 1.0;
+      Tableau[1][r] = 1.0;
+    }
+    Tableau[0][huge_row] = 1e300;
+    Tableau[1][huge_row] = 1e-300;  // 1e600: an extended value, beyond any double
+    const platform::ArithmeticScope float_run_arithmetic;
+    RecordedMessages messages;
+    EXPECT_THROW(solver::Itteracia(messages), platform::EOverflow) << "row " << huge_row;
+    EXPECT_TRUE(messages.shown.empty());
+  }
 }
 
 }  // namespace
