@@ -2,17 +2,23 @@
 #include "window/help_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qt/screen_fit.h"
 
@@ -40,6 +46,34 @@ QTextBlock HeadingBlock(const QTextDocument* document, const QString& heading) {
     if (block.blockFormat().headingLevel() > 0 && block.text() == heading) return block;
   }
   return {};
+}
+
+// Every picture of the guide as wide as it is drawn, or as the text's width where that is less,
+// its height in proportion: a screenshot then needs no sideways scrolling on a small screen.
+void FitPictures(QTextBrowser* text) {
+  QTextDocument* document = text->document();
+  const double room = text->viewport()->width() - 2 * document->documentMargin();
+  if (room <= 0) return;
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
+      QTextImageFormat picture = fragment.charFormat().toImageFormat();
+      const QImage image =
+          document->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
+      if (image.isNull()) continue;
+      const double width = std::min<double>(image.width(), room);
+      if (picture.width() == width) continue;
+      picture.setWidth(width);
+      picture.setHeight(width * image.height() / image.width());
+      cursor.setPosition(fragment.position());
+      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(picture);
+    }
+  }
+  cursor.endEditBlock();
 }
 
 }  // namespace
@@ -80,7 +114,20 @@ HelpWindow::HelpWindow(QWidget* parent)
   layout->addWidget(text_, 1);
   layout->addLayout(buttons);
   resize(760, 640);
+  text_->viewport()->installEventFilter(this);
   text_->setFocus();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_->viewport() && event->type() == QEvent::Resize) {
+    const QTextBlock top = text_->cursorForPosition(QPoint(0, 0)).block();
+    FitPictures(text_);
+    if (top.isValid()) {
+      const QRectF place = text_->document()->documentLayout()->blockBoundingRect(top);
+      text_->verticalScrollBar()->setValue(static_cast<int>(place.top()));
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void HelpWindow::ShowSection(const QString& heading) {

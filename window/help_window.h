@@ -37,6 +37,8 @@ class HelpWindow final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The text's width changed: the pictures are fitted again, the place in the text kept.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QTextBrowser* text_;
