@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
+#include <vector>
 
 #include "qt/screen_fit.h"
 
@@ -50,28 +52,45 @@ QTextBlock HeadingBlock(const QTextDocument* document, const QString& heading) {
 
 // Every picture of the guide as wide as it is drawn, or as the text's width where that is less,
 // its height in proportion: a screenshot then needs no sideways scrolling on a small screen.
+// The picture's own size: the browser hands the resource over as the file's bytes or as an image.
+QSize NaturalSize(QTextDocument* document, const QString& name) {
+  const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(name));
+  if (resource.canConvert<QImage>()) {
+    if (const QImage image = resource.value<QImage>(); !image.isNull()) return image.size();
+  }
+  return QImage::fromData(resource.toByteArray()).size();
+}
+
 void FitPictures(QTextBrowser* text) {
   QTextDocument* document = text->document();
   const double room = text->viewport()->width() - 2 * document->documentMargin();
   if (room <= 0) return;
-  QTextCursor cursor(document);
-  cursor.beginEditBlock();
+  // Found first, changed after: a change of format may rearrange the fragments being walked.
+  struct Picture {
+    int position;
+    QTextImageFormat format;
+  };
+  std::vector<Picture> pictures;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
-      if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
-      QTextImageFormat picture = fragment.charFormat().toImageFormat();
-      const QImage image =
-          document->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
-      if (image.isNull()) continue;
-      const double width = std::min<double>(image.width(), room);
-      if (picture.width() == width) continue;
-      picture.setWidth(width);
-      picture.setHeight(width * image.height() / image.width());
-      cursor.setPosition(fragment.position());
-      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-      cursor.setCharFormat(picture);
+      if (fragment.isValid() && fragment.charFormat().isImageFormat()) {
+        pictures.push_back({fragment.position(), fragment.charFormat().toImageFormat()});
+      }
     }
+  }
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  for (Picture& picture : pictures) {
+    const QSize natural = NaturalSize(document, picture.format.name());
+    if (natural.isEmpty()) continue;
+    const double width = std::min<double>(natural.width(), room);
+    if (picture.format.width() == width) continue;
+    picture.format.setWidth(width);
+    picture.format.setHeight(width * natural.height() / natural.width());
+    cursor.setPosition(picture.position);
+    cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(picture.format);
   }
   cursor.endEditBlock();
 }
@@ -88,6 +107,9 @@ HelpWindow::HelpWindow(QWidget* parent)
   setModal(false);
 
   text_->setOpenLinks(false);
+  // The guide is always taller than its window: a scroll bar that is always there keeps the
+  // text's width, and so the pictures' fit, from changing as it comes and goes.
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setAccessibleName(QStringLiteral("Справка"));
   text_->setAccessibleDescription(QStringLiteral("Руководство пользователя prodplan"));
   text_->setTabChangesFocus(true);

@@ -5,7 +5,11 @@
 // 0 when every check holds.
 #include <QApplication>
 #include <QDialog>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -30,6 +34,21 @@ void CheckOnScreen(QWidget& front, const char* section, const std::string& name)
         name + ": it shows \"" + section + "\" (at the top: \"" +
             help->SectionInView().toStdString() + "\")");
   Check(help->Text()->height() > 0 && help->Text()->isVisible(), name + ": its text is in view");
+  // Every picture is as wide as the text at the most.
+  int pictures = 0, fitting = 0;
+  const int room = help->Text()->viewport()->width();
+  const QTextDocument* document = help->Text()->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      if (!it.fragment().charFormat().isImageFormat()) continue;
+      const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+      ++pictures;
+      fitting += picture.width() > 0 && picture.width() <= room;
+    }
+  }
+  Check(pictures == 4 && fitting == pictures,
+        name + ": " + std::to_string(fitting) + " of " + std::to_string(pictures) +
+            " pictures fit the text's " + std::to_string(room) + " px");
   Check(Eventually([&] { return AllowedActions(*help).contains("_NET_WM_ACTION_RESIZE"); }),
         name + ": the window manager lets the user resize it");
   delete help;
