@@ -59,6 +59,8 @@ struct Case {
   LpDoubles lp;
   planner::WholePlanSearch search;
   double lp_profit = 0;  // the decided optimum, nearest double; none where unbounded
+  // GLPK's relaxation solved once, outside the timing, as our search's basis is decided.
+  std::unique_ptr<testing_support::GlpkSolvedRelaxation> glpk_relaxation;
 };
 
 Case Prepare(TextGrid grid) {
@@ -73,7 +75,9 @@ Case Prepare(TextGrid grid) {
   const double lp_profit = run.plan.exact.unbounded()
                                ? 0
                                : exact::NearestDouble(exact::FiguresOf(run.plan.exact).profit);
-  return {std::move(grid), numbers, std::move(run), std::move(lp), std::move(search), lp_profit};
+  auto relaxation = std::make_unique<testing_support::GlpkSolvedRelaxation>(lp);
+  return {std::move(grid),   numbers,   std::move(run),       std::move(lp),
+          std::move(search), lp_profit, std::move(relaxation)};
 }
 
 enum class Form { kTen, kRealistic, kTied };
@@ -186,14 +190,7 @@ void Peer(benchmark::State& state, Form form, Question question,
 }
 
 PeerOutcome GlpkFromBasis(Case& c) {
-  // The relaxation is solved once a grid, outside the timing, as our search's basis is decided.
-  static std::vector<std::pair<const Case*, std::unique_ptr<testing_support::GlpkSolvedRelaxation>>>
-      solved;
-  for (auto& [owner, relaxation] : solved) {
-    if (owner == &c) return relaxation->BestWholePlan();
-  }
-  solved.emplace_back(&c, std::make_unique<testing_support::GlpkSolvedRelaxation>(c.lp));
-  return solved.back().second->BestWholePlan();
+  return c.glpk_relaxation->BestWholePlan();
 }
 
 void Register(const std::string& name, Form form, std::function<void(benchmark::State&, Form)> fn) {

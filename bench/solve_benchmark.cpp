@@ -294,23 +294,21 @@ BENCHMARK(BM_StepsNextPage)->ArgName("fractions")->Arg(0)->Arg(1)->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int k = 1; k < argc; ++k) {
-    if (std::string_view(argv[k]) == "--prodplan_pairs") {
-      bench::PrintPairList(std::cout);
-      return 0;
-    }
-  }
-  bench::CountGmpAllocations();
-  glp_term_out(GLP_OFF);
   // The pairs' ratios follow the console's report, and a benchmark that stopped with an error (a
   // peer that answers otherwise, a check of ours that fails) makes the exit status 1; other
   // formats are left as they are. Asked before Initialize, which takes its flags out of argv.
   bool console = true;
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument(argv[k]);
+    if (argument == "--prodplan_pairs") {
+      bench::PrintPairList(std::cout);
+      return 0;
+    }
     if (argument.rfind("--benchmark_format=", 0) == 0 && argument != "--benchmark_format=console")
       console = false;
   }
+  bench::CountGmpAllocations();
+  glp_term_out(GLP_OFF);
   benchmark::Initialize(&argc, argv);
   int status = 0;
   if (console) {

@@ -38,15 +38,6 @@ void Keep(std::vector<std::int64_t>& kept, exact::PlanView plan) {
   kept.assign(plan.begin(), plan.end());
 }
 
-template <class T>
-exact::ShopModel<T> ModelIn(const exact::ShopModel<mpz_class>& model) {
-  if constexpr (std::is_same_v<T, mpz_class>) {
-    return model;
-  } else {
-    return exact::Narrow(model);
-  }
-}
-
 // The search on one kind of integer. Whole quantities: a line's bound V is floor(V) for them.
 template <class T>
 class WholePlanFinder {

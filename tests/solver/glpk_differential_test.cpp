@@ -59,7 +59,7 @@ TEST(GlpkDifferential, RandomGridsAgreeOnTheOptimumAndOnUnboundedness) {
     const bool float_optimal =
         certified::PlanFromCells(grid).float_end == solver::FloatRunEnd::kOptimal;
 
-    const testing_support::GlpkOutcome glpk = testing_support::SolveCellValuesWithGlpk();
+    const testing_support::PeerOutcome glpk = testing_support::SolveCellValuesWithGlpk();
     ASSERT_TRUE(glpk.optimal || glpk.unbounded) << "trial " << trial;
     EXPECT_EQ(showed_two, glpk.unbounded) << "trial " << trial;
     if (glpk.unbounded) ++unbounded;

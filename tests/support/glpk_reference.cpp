@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-GlpkOutcome SolveCellValuesWithGlpk() {
+PeerOutcome SolveCellValuesWithGlpk() {
   const int n = solver::ProductCount;
   const int m = solver::ConstraintRowCount();
   glp_prob* lp = glp_create_prob();
@@ -38,7 +38,7 @@ GlpkOutcome SolveCellValuesWithGlpk() {
   glp_smcp parameters;
   glp_init_smcp(&parameters);
   parameters.msg_lev = GLP_MSG_OFF;
-  GlpkOutcome outcome;
+  PeerOutcome outcome;
   if (glp_simplex(lp, &parameters) == 0) {
     const int status = glp_get_status(lp);
     outcome.unbounded = status == GLP_UNBND;
