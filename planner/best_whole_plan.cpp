@@ -38,6 +38,43 @@ void Keep(std::vector<std::int64_t>& kept, exact::PlanView plan) {
   kept.assign(plan.begin(), plan.end());
 }
 
+// Whether the tie-break's pass for a product is settled before it starts: no plan that earns
+// best_value has more of the product than best, even by a fraction, so the pass would end at its
+// root having solved its relaxation for nothing. The root relaxation tells it: a plan earns
+// z - sum |d_v| t_v, where t_v is how far a variable v outside the root's basis moved from its
+// bound and d_v its reduced profit, so it may move the variables by at most z - best_value of
+// profit in all. Moving v by t raises the product by g_v t (g_v = 1 for the product itself); with
+// that spent on the best rate g_v / |d_v|, the product still stays below one unit more than best.
+template <class T>
+bool TiePassSettled(const BoundedLp<T>& root, exact::PlanView best, const T& best_value,
+                    int product) {
+  const T placed = T(best[product]);
+  if (root.bounded_above[product] && root.upper[product] <= placed) return true;
+  if (root.AtUpper(product)) return false;
+  // Everything times det (the bounds are whole: bound_scale 1).
+  const T& det = root.Det();
+  const T room = root.Objective().num - best_value * det;
+  const T ceiling = (placed + T(1)) * det;
+  // Whether spending the room on v at the rate g / |d| (both times det) stays below it.
+  const auto stays_below = [&](const T& from, const T& g, const T& d) {
+    const T cost = sgn(d) < 0 ? T(-d) : d;
+    return sgn(cost) > 0 && from * cost + room * g < ceiling * cost;
+  };
+  const int position = root.PositionOf(product);
+  if (position < 0) {
+    return stays_below(root.lower[product] * det, det, root.ReducedNumerator(product));
+  }
+  for (int v = 0; v < root.Variables(); ++v) {
+    if (root.PositionOf(v) >= 0 || root.IsFixed(v)) continue;
+    const T alpha = root.AlphaNumerator(position, v);
+    const T g = root.AtUpper(v) ? alpha : T(-alpha);
+    if (sgn(g) > 0 && !stays_below(root.BasicNumerator(position), g, root.ReducedNumerator(v))) {
+      return false;
+    }
+  }
+  return root.BasicNumerator(position) < ceiling;
+}
+
 // The search on one kind of integer. Whole quantities: a line's bound V is floor(V) for them.
 template <class T>
 class WholePlanFinder {
@@ -93,6 +130,10 @@ class WholePlanFinder {
     exact::LpBasis tie_start = root.Basis();
     tie_start.basic[2] = n + 2;
     for (int i = 0; i < n; ++i) {
+      if (TiePassSettled(root, best, best_value, i)) {
+        ++result_.nodes;  // its root, settled without a solve
+        continue;
+      }
       tie.c.fill(T(0));
       tie.c[i] = 1;
       tie.lower = root.lower;
