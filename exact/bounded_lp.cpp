@@ -47,6 +47,27 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
       for (int r = 0; r < m; ++r) adj_[p][r] = -adj_[p][r];
     }
   }
+  SolveValues();
+  for (int r = 0; r < m; ++r) {
+    y_[r] = 0;
+    for (int p = 0; p < m; ++p) {
+      const int v = basis_.basic[p];
+      if (!IsSlack(v) && sgn(c[v]) != 0) y_[r] += c[v] * adj_[p][r];
+    }
+  }
+  if (meter != nullptr) meter->Charge(SolveWork());
+  return true;
+}
+
+template <class T>
+void BoundedLp<T>::Rebound() {
+  SolveValues();
+  if (meter != nullptr) meter->Charge(SolveWork());
+}
+
+template <class T>
+void BoundedLp<T>::SolveValues() {
+  const int m = rows;
   // The products outside the basis away from 0 move the right-hand side; in a search most
   // stand at a lower bound of 0.
   std::array<bool, kMaxProducts> basic{};
@@ -67,15 +88,6 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
     z_[p] = 0;
     for (int r = 0; r < m; ++r) z_[p] += adj_[p][r] * rhs[r];
   }
-  for (int r = 0; r < m; ++r) {
-    y_[r] = 0;
-    for (int p = 0; p < m; ++p) {
-      const int v = basis_.basic[p];
-      if (!IsSlack(v) && sgn(c[v]) != 0) y_[r] += c[v] * adj_[p][r];
-    }
-  }
-  if (meter != nullptr) meter->Charge(SolveWork());
-  return true;
 }
 
 template <class T>
@@ -196,6 +208,7 @@ typename BoundedLp<T>::Status BoundedLp<T>::Optimise() {
   return PrimalSimplex();
 }
 
+template class BoundedLp<Int64>;
 template class BoundedLp<Int128>;
 template class BoundedLp<mpz_class>;
 

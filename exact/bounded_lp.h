@@ -54,6 +54,9 @@ class BoundedLp {
   // Solves the basis system (the warm start, and the step after every pivot). False when the
   // basis is singular.
   [[nodiscard]] bool Load(const LpBasis& basis);
+  // The same for the loaded basis after a change of bounds alone: only the values move. It
+  // charges the meter as Load would.
+  void Rebound();
   // The work units a solve of the loaded basis costs, with the pricing and ratio tests that read
   // it: what Load charges the meter.
   std::int64_t SolveWork() const;
@@ -126,6 +129,7 @@ class BoundedLp {
     return basis_.at_upper[product] ? upper[product] : lower[product];
   }
   [[nodiscard]] bool Pivot(int position, int entering, bool leaves_at_upper);
+  void SolveValues();  // z_ from the bounds, through the loaded adjugate
 
   LpBasis basis_;
   T det_;                                              // > 0
@@ -193,6 +197,7 @@ inline int BoundedLp<T>::Violation(int position, T& amount) const {
   return 0;
 }
 
+extern template class BoundedLp<Int64>;
 extern template class BoundedLp<Int128>;
 extern template class BoundedLp<mpz_class>;
 

@@ -59,5 +59,8 @@ inline Enclosure EnclosureOf(const mpz_class& value) {
 inline Enclosure EnclosureOf(const Int128& value) {
   return Enclosure(value.ToMpz());
 }
+inline Enclosure EnclosureOf(const Int64& value) {
+  return Enclosure(ToMpz(value));
+}
 
 }  // namespace exact

@@ -160,30 +160,14 @@ mpz_class CommonMultiple(const mpz_class& a, const mpz_class& b) {
   return a * b;
 }
 
-Int128 FloorDiv(Int128 num, Int128 den) {
-  Int128 q = num / den;
-  if (sgn(num % den) != 0 && sgn(num) < 0) q -= 1;
-  return q;
-}
-
 mpz_class FloorDiv(const mpz_class& num, const mpz_class& den) {
   mpz_class q;
   mpz_fdiv_q(q.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
   return q;
 }
 
-bool Divides(Int128 den, Int128 num) {
-  return sgn(num % den) == 0;
-}
-
 bool Divides(const mpz_class& den, const mpz_class& num) {
   return mpz_divisible_p(num.get_mpz_t(), den.get_mpz_t()) != 0;
-}
-
-bool ToInt64(Int128 a, std::int64_t& out) {
-  if (!a.FitsInt64()) return false;
-  out = a.Low();
-  return true;
 }
 
 bool ToInt64(const mpz_class& a, std::int64_t& out) {

@@ -83,7 +83,8 @@ class Int128 {
 };
 
 // A signed 64-bit integer whose every operation checks for overflow. Figures as typed fit it,
-// and the model is built on it first: a third of the instructions of the 128-bit kind.
+// and the model and the search are built on it first: a third of the instructions of the
+// 128-bit kind.
 class Int64 {
  public:
   Int64() = default;
@@ -109,13 +110,21 @@ class Int64 {
     if (b.value_ == -1) return -a;
     return a.value_ / b.value_;
   }
+  friend Int64 operator%(Int64 a, Int64 b) {
+    return b.value_ == -1 ? Int64() : a.value_ % b.value_;
+  }
   Int64 operator-() const { return Int64() - *this; }
+  Int64& operator+=(Int64 b) { return *this = *this + b; }
+  Int64& operator-=(Int64 b) { return *this = *this - b; }
+  Int64& operator*=(Int64 b) { return *this = *this * b; }
 
   friend bool operator==(Int64 a, Int64 b) = default;
   friend auto operator<=>(Int64 a, Int64 b) = default;
 
   friend int sgn(Int64 a) { return (a.value_ > 0) - (a.value_ < 0); }
   std::int64_t Value() const { return value_; }
+  // The 64-bit limbs its magnitude takes, as GMP would hold it: 0 or 1.
+  int Limbs() const { return value_ == 0 ? 0 : 1; }
 
  private:
   std::int64_t value_ = 0;
@@ -141,6 +150,12 @@ inline void SetMpz(mpz_class& to, Int128 a) {
 inline void SetMpz(mpz_class& to, const mpz_class& a) {
   to = a;
 }
+inline void SetMpz(mpz_class& to, Int64 a) {
+  to = static_cast<long>(a.Value());
+}
+inline mpz_class ToMpz(Int64 a) {
+  return mpz_class(static_cast<long>(a.Value()));
+}
 // For a > 0: a = 2^twos 5^fives rest, rest coprime to 10. Decimals meet powers of ten through it.
 struct TwosAndFives {
   mp_bitcnt_t twos = 0;
@@ -149,12 +164,35 @@ struct TwosAndFives {
 };
 TwosAndFives SplitTwosAndFives(const mpz_class& a);
 // num / den rounded down, den > 0.
-Int128 FloorDiv(Int128 num, Int128 den);
+// The machine kinds' are here, so that they inline into the search's loops.
+inline Int128 FloorDiv(Int128 num, Int128 den) {
+  Int128 q = num / den;
+  if (sgn(num % den) != 0 && sgn(num) < 0) q -= 1;
+  return q;
+}
+inline Int64 FloorDiv(Int64 num, Int64 den) {
+  Int64 q = num / den;
+  if (sgn(num % den) != 0 && sgn(num) < 0) q -= 1;
+  return q;
+}
 mpz_class FloorDiv(const mpz_class& num, const mpz_class& den);
-bool Divides(Int128 den, Int128 num);
+inline bool Divides(Int128 den, Int128 num) {
+  return sgn(num % den) == 0;
+}
+inline bool Divides(Int64 den, Int64 num) {
+  return sgn(num % den) == 0;
+}
 bool Divides(const mpz_class& den, const mpz_class& num);
 // The value as a signed 64-bit integer; false where it does not fit.
-bool ToInt64(Int128 a, std::int64_t& out);
+inline bool ToInt64(Int128 a, std::int64_t& out) {
+  if (!a.FitsInt64()) return false;
+  out = a.Low();
+  return true;
+}
+inline bool ToInt64(Int64 a, std::int64_t& out) {
+  out = a.Value();
+  return true;
+}
 bool ToInt64(const mpz_class& a, std::int64_t& out);
 // The machine integer of a GMP one; raises MachineOverflow where it does not fit.
 Int128 Narrow(const mpz_class& a);

@@ -279,6 +279,11 @@ int ChooseDualEntering(const BoundedLp<T>& lp, const DualLeaving& leaving) {
   template PrimalLeaving ChoosePrimalLeaving(const BoundedLp<T>&, const PrimalEntering&);       \
   template DualLeaving ChooseDualLeaving(const BoundedLp<T>&, bool);                            \
   template int ChooseDualEntering(const BoundedLp<T>&, const DualLeaving&);
+// The search's first attempt, in 64 bits, solves the bounded programme only.
+template PrimalEntering ChoosePrimalEntering(const BoundedLp<Int64>&, bool);
+template PrimalLeaving ChoosePrimalLeaving(const BoundedLp<Int64>&, const PrimalEntering&);
+template DualLeaving ChooseDualLeaving(const BoundedLp<Int64>&, bool);
+template int ChooseDualEntering(const BoundedLp<Int64>&, const DualLeaving&);
 PRODPLAN_PIVOT_RULES(Int128)
 PRODPLAN_PIVOT_RULES(mpz_class)
 #undef PRODPLAN_PIVOT_RULES

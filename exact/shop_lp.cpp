@@ -26,6 +26,7 @@ BoundedLp<T> ShopLp(const ShopModel<T>& model, LineBound lines) {
   return lp;
 }
 
+template BoundedLp<Int64> ShopLp(const ShopModel<Int64>&, LineBound);
 template BoundedLp<Int128> ShopLp(const ShopModel<Int128>&, LineBound);
 template BoundedLp<mpz_class> ShopLp(const ShopModel<mpz_class>&, LineBound);
 

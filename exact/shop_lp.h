@@ -20,6 +20,7 @@ enum class LineBound {
 template <class T>
 BoundedLp<T> ShopLp(const ShopModel<T>& model, LineBound lines);
 
+extern template BoundedLp<Int64> ShopLp(const ShopModel<Int64>&, LineBound);
 extern template BoundedLp<Int128> ShopLp(const ShopModel<Int128>&, LineBound);
 extern template BoundedLp<mpz_class> ShopLp(const ShopModel<mpz_class>&, LineBound);
 

@@ -147,6 +147,17 @@ ShopModel<Int128> Widen(const ShopModel<Int64>& model) {
   return Converted<Int128>(model, [](Int64 a) { return Int128(a.Value()); });
 }
 
+}  // namespace
+
+ShopModel<Int64> Narrow64(const ShopModel<Int128>& model) {
+  return Converted<Int64>(model, [](Int128 a) {
+    if (!a.FitsInt64()) throw MachineOverflow();
+    return Int64(a.Low());
+  });
+}
+
+namespace {
+
 std::atomic<std::int64_t> models_built{0};
 
 }  // namespace

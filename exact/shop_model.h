@@ -42,6 +42,8 @@ ShopModel<T> BuildShopModel(const DecimalGrid& grid);
 std::int64_t ShopModelsBuilt();
 // The same model in machine integers; raises MachineOverflow where a figure does not fit.
 ShopModel<Int128> Narrow(const ShopModel<mpz_class>& model);
+// The same machine model in 64 bits; raises MachineOverflow where a figure does not fit.
+ShopModel<Int64> Narrow64(const ShopModel<Int128>& model);
 // The same model in GMP's integers.
 ShopModel<mpz_class> Widened(const ShopModel<Int128>& model);
 // What building the model cost, in work units (see WorkMeter): a few operations on each figure.

@@ -40,6 +40,9 @@ inline std::size_t Limbs(const mpz_class& a) {
 inline std::size_t Limbs(const Int128& a) {
   return static_cast<std::size_t>(a.Limbs());
 }
+inline std::size_t Limbs(const Int64& a) {
+  return static_cast<std::size_t>(a.Limbs());
+}
 
 // What an operation weighs whose operands take `longer` and `shorter` limbs: a call's cost, then
 // (limbs + 1) of the longer times the square root of (limbs + 1) of the shorter, which is

@@ -86,16 +86,14 @@ class WholePlanFinder {
     lp_.meter = &meter;
   }
 
-  // Fills the result, starting from the given plan where it fits.
-  void Find(const exact::TableauBasis& stage_basis, const Plan& start) {
+  // Fills the result, starting from the exact stage's final basis and from the given plan where
+  // it fits.
+  void Find(const exact::LpBasis& stage_basis, const Plan& start) {
     const int n = model_.products;
     typename BranchAndBound<T>::Plan best = FittingStart(model_, start);
     Keep(result_.plan, best);
-    exact::BasisSolution<T> view(model_);
     // The stage's final basis is regular, and so is the same basis under whole bounds.
-    if (!view.Solve(stage_basis) || !lp_.Load(view.Lp().Basis())) {
-      throw std::logic_error("the exact stage's final basis is singular");
-    }
+    if (!lp_.Load(stage_basis)) throw std::logic_error("the exact stage's final basis is singular");
     // The root relaxation, kept for the tie-break: its basis and its bounds, which the search
     // tightens for plans that beat the best known only. The search below solves it again from
     // here and acts on its status; none at all would be a fault, since the plan 0 fits.
@@ -173,6 +171,37 @@ class WholePlanFinder {
   BoundedLp<T> lp_;
 };
 
+// The exact stage's final basis in the bounded programme's terms.
+template <class T>
+exact::LpBasis StageBasis(const exact::ShopModel<T>& model, const exact::TableauBasis& basis) {
+  exact::BasisSolution<T> view(model);
+  if (!view.Solve(basis)) throw std::logic_error("the exact stage's final basis is singular");
+  return view.Lp().Basis();
+}
+
+// The search on machine integers: in 64 bits first, where each step costs a third of the
+// instructions, and where a value leaves them in 128 from the start, the meter as it was before,
+// so that the work counted and where a budget stops are the same either way.
+void FindInMachineIntegers(const exact::ShopModel<exact::Int128>& model, exact::WorkMeter& meter,
+                           WholePlanSearch& result, const exact::TableauBasis& stage_basis,
+                           const Plan& start) {
+  const exact::LpBasis basis = StageBasis(model, stage_basis);
+  exact::WorkMeter trial = meter;
+  const bool fitted =
+      exact::InMachineIntegers([&] {
+        WholePlanFinder<exact::Int64>(exact::Narrow64(model), trial, result).Find(basis, start);
+        return true;
+      }).has_value();
+  if (fitted) {
+    meter = trial;
+    result.machine_bits = 64;
+    return;
+  }
+  result = WholePlanSearch();  // the attempt in 128 bits starts again from nothing
+  WholePlanFinder<exact::Int128>(model, meter, result).Find(basis, start);
+  result.machine_bits = 128;
+}
+
 // The search on machine integers first, over machine_model() (which raises MachineOverflow where
 // they cannot hold the model); on GMP's over gmp_model() where they cannot hold the model or the
 // search. gmp_model() is asked for only where a figure must be exact in GMP's integers.
@@ -201,9 +230,10 @@ WholePlanSearch Search(MachineModel&& machine_model, GmpModel&& gmp_model,
         if (!first) result = WholePlanSearch();
         first = false;
         if constexpr (std::is_same_v<T, exact::Int128>) {
-          WholePlanFinder<T>(machine_model(), meter, result).Find(stage.basis, start);
+          FindInMachineIntegers(machine_model(), meter, result, stage.basis, start);
         } else {
-          WholePlanFinder<T>(gmp_model(), meter, result).Find(stage.basis, start);
+          const exact::ShopModel<mpz_class>& model = gmp_model();
+          WholePlanFinder<T>(model, meter, result).Find(StageBasis(model, stage.basis), start);
         }
         return 0;
       },

@@ -33,9 +33,12 @@ struct WholePlanSearch {
   mpq_class profit;                // of plan
   // The plan is proven the best: true for a found plan only.
   bool proven() const { return outcome == Outcome::kFound; }
-  int nodes = 0;                  // LP relaxations solved
+  // The nodes visited: LP relaxations solved, and the tie-break's passes that the root relaxation
+  // settles, each counted as the one relaxation it would have solved.
+  int nodes = 0;
   std::int64_t work = 0;          // work units spent
   bool machine_integers = false;  // decided without GMP (for tests and benchmarks)
+  int machine_bits = 0;           // and then in 64 bits or in 128
   // At the best profit: products that could grow without any bound, and products that could
   // grow beyond 2^63 - 1 units. Each keeps the value the profit search found.
   std::vector<int> unbounded_products;

@@ -20,8 +20,13 @@ BranchAndBound<T>::BranchAndBound(exact::BoundedLp<T>& lp, T granularity, int& n
 
 template <class T>
 void BranchAndBound<T>::Reload(const exact::LpBasis& basis) {
-  // The bounds change, never the basis matrix: a regular basis stays regular.
-  if (!lp_.Load(basis)) throw std::logic_error("a node's basis is singular");
+  // The bounds change, never the basis matrix: a regular basis stays regular, and where it is
+  // the one loaded only the values move.
+  if (basis == lp_.Basis()) {
+    lp_.Rebound();
+  } else if (!lp_.Load(basis)) {
+    throw std::logic_error("a node's basis is singular");
+  }
 }
 
 template <class T>
@@ -263,6 +268,7 @@ typename BranchAndBound<T>::End BranchAndBound<T>::Run(Plan& best, T& best_value
 template <class T>
 thread_local std::vector<typename BranchAndBound<T>::Node> BranchAndBound<T>::spare_stack_;
 
+template class BranchAndBound<exact::Int64>;
 template class BranchAndBound<exact::Int128>;
 template class BranchAndBound<mpz_class>;
 

@@ -99,6 +99,7 @@ class BranchAndBound {
   bool beyond_int64_ = false;  // some plans beyond 64 bits were cut off
 };
 
+extern template class BranchAndBound<exact::Int64>;
 extern template class BranchAndBound<exact::Int128>;
 extern template class BranchAndBound<mpz_class>;
 

@@ -62,7 +62,7 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
   platform::SetDecimalSeparator(',');
   std::mt19937_64 random(20261220);
   const int trials = testing_support::SweepSize(400, 4000);
-  int machine_stages = 0, machine_searches = 0, proven = 0;
+  int machine_stages = 0, machine_searches = 0, searches_in_128_bits = 0, proven = 0;
   for (int trial = 0; trial < trials; ++trial) {
     const int n = 1 + static_cast<int>(random() % solver::kMaxProducts);
     const RandomGrid grid = trial % 2 == 0 ? testing_support::RealisticGrid(random, n)
@@ -87,6 +87,7 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
         plan.exact, start, planner::kWholePlanWorkBudget, exact::Integers::kGmpOnly);
     EXPECT_FALSE(forced.machine_integers) << Where(trial);
     machine_searches += first.machine_integers;
+    searches_in_128_bits += first.machine_bits == 128;
     proven += first.proven();
     // A search that overflowed machine integers has spent their work as well as GMP's.
     if (!first.machine_integers) continue;
@@ -101,6 +102,8 @@ TEST(IntegerKinds, MachineIntegersAndGmpAgreeOnEveryFigure) {
   // Most grids of this size decide without GMP; the comparison is not one of GMP with itself.
   EXPECT_GT(machine_stages, trials * 2 / 3);
   EXPECT_GT(machine_searches, trials / 2);
+  // Some of them left 64 bits on the way and started again in 128, the meter as it was.
+  EXPECT_GT(searches_in_128_bits, trials / 50);
   EXPECT_GT(proven, trials / 2);
 }
 
