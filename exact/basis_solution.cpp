@@ -18,14 +18,12 @@ BasisSolution<T>::BasisSolution(const ShopModel<T>& model)
     : model_(&model), lp_(ShopLp(model, LineBound::kAsTableau)), n_(model.products) {}
 
 template <class T>
-bool BasisSolution<T>::Solve(const TableauBasis& basis) {
-  const ShopModel<T>& model = *model_;
-  std::copy(basis.begin(), basis.begin() + Rows() + 1, basis_.begin());
-
+std::optional<LpBasis> EngineBasis(const ShopModel<T>& model, const TableauBasis& basis) {
+  const int n = model.products;
   std::array<bool, ShopModel<T>::kMaxProducts> product_basic{}, line_basic{};
   std::array<bool, 2> slack_basic{};
-  for (int row = 1; row <= Rows(); ++row) {
-    const TableauColumn c = ColumnOf(basis[row]);
+  for (int row = 1; row <= n + 2; ++row) {
+    const TableauColumn c = TableauColumn::Of(basis[row], n);
     switch (c.kind) {
       case TableauColumn::Kind::kProduct:
         product_basic[c.index] = true;
@@ -40,23 +38,35 @@ bool BasisSolution<T>::Solve(const TableauBasis& basis) {
   }
   LpBasis lp_basis;
   int members = 0;
-  for (int k = 0; k < n_; ++k) {
+  for (int k = 0; k < n; ++k) {
     // A line row holds the product and its slack only: one of them must be basic, and the slack
     // alone where the product has no line.
-    if (!line_basic[k] && (!product_basic[k] || !model.HasLine(k))) return false;
-    kind_[k] = !product_basic[k] ? Kind::kAtZero : line_basic[k] ? Kind::kFree : Kind::kAtLine;
-    lp_basis.at_upper[k] = kind_[k] == Kind::kAtLine;
-    if (kind_[k] == Kind::kFree) {
-      if (members == 2) return false;
+    if (!line_basic[k] && (!product_basic[k] || !model.HasLine(k))) return std::nullopt;
+    lp_basis.at_upper[k] = product_basic[k] && !line_basic[k];
+    if (product_basic[k] && line_basic[k]) {
+      if (members == 2) return std::nullopt;
       lp_basis.basic[members++] = k;
     }
   }
   for (int r = 0; r < 2; ++r) {
     if (!slack_basic[r]) continue;
-    if (members == 2) return false;
-    lp_basis.basic[members++] = n_ + r;
+    if (members == 2) return std::nullopt;
+    lp_basis.basic[members++] = n + r;
   }
-  return members == 2 && lp_.Load(lp_basis);
+  if (members != 2) return std::nullopt;
+  return lp_basis;
+}
+
+template <class T>
+bool BasisSolution<T>::Solve(const TableauBasis& basis) {
+  std::copy(basis.begin(), basis.begin() + Rows() + 1, basis_.begin());
+  const std::optional<LpBasis> lp_basis = EngineBasis(*model_, basis);
+  if (!lp_basis) return false;
+  for (int k = 0; k < n_; ++k) {
+    const bool free = lp_basis->basic[0] == k || lp_basis->basic[1] == k;
+    kind_[k] = lp_basis->at_upper[k] ? Kind::kAtLine : free ? Kind::kFree : Kind::kAtZero;
+  }
+  return lp_.Load(*lp_basis);
 }
 
 // The figures in exact fractions as the engine forms them, not brought to lowest terms; each
@@ -359,6 +369,8 @@ Fraction<T> BasisSolution<T>::Profit() const {
   return {scaled.num, scaled.den * model_->profit_scale};
 }
 
+template std::optional<LpBasis> EngineBasis(const ShopModel<Int128>&, const TableauBasis&);
+template std::optional<LpBasis> EngineBasis(const ShopModel<mpz_class>&, const TableauBasis&);
 template class BasisSolution<Int128>;
 template class BasisSolution<mpz_class>;
 

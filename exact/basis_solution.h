@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "exact/bounded_lp.h"
@@ -24,6 +25,11 @@ using RowFigures = FixedVector<Value, solver::kMaxProducts + 3>;
 
 // The starting basis: every constraint row's slack.
 TableauBasis SlackBasis(int products);
+
+// The engine's basis for a basis of the tableau (see BasisSolution), or none where the tableau's
+// is not one of the shapes a basis of it can take. Its regularity is left to a Load.
+template <class T>
+std::optional<LpBasis> EngineBasis(const ShopModel<T>& model, const TableauBasis& basis);
 
 // The float run's tableau, seen through the engine: in a basis of the tableau every product is
 // basic with its line's slack (free), basic without it (at its line's bound), or not basic (at

@@ -10,8 +10,18 @@ namespace exact {
 
 template <class T>
 bool BoundedLp<T>::Load(const LpBasis& basis) {
+  if (!Factorise(basis)) return false;
+  SolveValues();
+  SolveDuals();
+  return true;
+}
+
+template <class T>
+bool BoundedLp<T>::Factorise(const LpBasis& basis) {
   basis_ = basis;
   const int m = rows;
+  position_.fill(-1);
+  for (int p = 0; p < m; ++p) position_[basis_.basic[p]] = static_cast<std::int8_t>(p);
   std::array<std::array<T, kMaxRows>, kMaxRows> B;  // B[row][position]
   for (int r = 0; r < m; ++r) {
     for (int p = 0; p < m; ++p) B[r][p] = Column(r, basis_.basic[p]);
@@ -47,7 +57,12 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
       for (int r = 0; r < m; ++r) adj_[p][r] = -adj_[p][r];
     }
   }
-  SolveValues();
+  return true;
+}
+
+template <class T>
+void BoundedLp<T>::SolveDuals() {
+  const int m = rows;
   for (int r = 0; r < m; ++r) {
     y_[r] = 0;
     for (int p = 0; p < m; ++p) {
@@ -56,7 +71,6 @@ bool BoundedLp<T>::Load(const LpBasis& basis) {
     }
   }
   if (meter != nullptr) meter->Charge(SolveWork());
-  return true;
 }
 
 template <class T>
@@ -68,25 +82,34 @@ void BoundedLp<T>::Rebound() {
 template <class T>
 void BoundedLp<T>::SolveValues() {
   const int m = rows;
-  // The products outside the basis away from 0 move the right-hand side; in a search most
-  // stand at a lower bound of 0.
-  std::array<bool, kMaxProducts> basic{};
-  for (int p = 0; p < m; ++p) {
-    if (!IsSlack(basis_.basic[p])) basic[basis_.basic[p]] = true;
-  }
-  std::array<T, kMaxRows> rhs;
-  for (int r = 0; r < m; ++r) rhs[r] = bound_scale * b[r];
+  // The products outside the basis away from 0 move the right-hand side and earn their part of
+  // the objective; in a search most stand at a lower bound of 0.
+  for (int r = 0; r < m; ++r) rhs_[r] = bound_scale * b[r];
+  off_basis_profit_ = 0;
   for (int j = 0; j < products; ++j) {
-    if (basic[j]) continue;
-    const T& bound = BoundOf(j);
-    if (sgn(bound) == 0) continue;
-    for (int r = 0; r < m; ++r) {
-      if (sgn(a[r][j]) != 0) rhs[r] -= a[r][j] * bound;
-    }
+    if (position_[j] < 0) MoveOffBasis(j, BoundOf(j), 1);
   }
-  for (int p = 0; p < m; ++p) {
+  SolveBasicValues();
+}
+
+template <class T>
+void BoundedLp<T>::MoveOffBasis(int product, const T& bound, int way) {
+  if (sgn(bound) == 0) return;
+  for (int r = 0; r < rows; ++r) {
+    if (sgn(a[r][product]) == 0) continue;
+    const T term = a[r][product] * bound;
+    rhs_[r] = way > 0 ? T(rhs_[r] - term) : T(rhs_[r] + term);
+  }
+  if (sgn(c[product]) == 0) return;
+  const T earned = c[product] * bound;
+  off_basis_profit_ = way > 0 ? T(off_basis_profit_ + earned) : T(off_basis_profit_ - earned);
+}
+
+template <class T>
+void BoundedLp<T>::SolveBasicValues() {
+  for (int p = 0; p < rows; ++p) {
     z_[p] = 0;
-    for (int r = 0; r < m; ++r) z_[p] += adj_[p][r] * rhs[r];
+    for (int r = 0; r < rows; ++r) z_[p] += adj_[p][r] * rhs_[r];
   }
 }
 
@@ -116,11 +139,10 @@ Fraction<T> BoundedLp<T>::Reduced(int variable) const {
 
 template <class T>
 Fraction<T> BoundedLp<T>::Objective() const {
-  T sum = 0;
-  for (int j = 0; j < products; ++j) {
-    if (sgn(c[j]) == 0) continue;
-    const int p = PositionOf(j);
-    sum += p >= 0 ? T(c[j] * z_[p]) : T(c[j] * BoundOf(j) * det_);
+  T sum = off_basis_profit_ * det_;
+  for (int p = 0; p < rows; ++p) {
+    const int v = basis_.basic[p];
+    if (!IsSlack(v) && sgn(c[v]) != 0) sum += c[v] * z_[p];
   }
   return {sum, det_ * bound_scale};
 }
@@ -151,7 +173,22 @@ bool BoundedLp<T>::Pivot(int position, int entering, bool leaves_at_upper) {
   next.basic[position] = entering;
   if (!IsSlack(leaving)) next.at_upper[leaving] = leaves_at_upper;
   if (!IsSlack(entering)) next.at_upper[entering] = false;
-  return Load(next);
+  // Of the right-hand side only the terms of the two variables that change places move: the
+  // entering one's bound leaves it, the leaving one's joins it.
+  const std::array<T, kMaxRows> rhs = rhs_;
+  const T off_basis_profit = off_basis_profit_;
+  if (!IsSlack(entering)) MoveOffBasis(entering, BoundOf(entering), -1);
+  if (!IsSlack(leaving)) {
+    MoveOffBasis(leaving, leaves_at_upper ? upper[leaving] : lower[leaving], 1);
+  }
+  if (!Factorise(next)) {
+    rhs_ = rhs;
+    off_basis_profit_ = off_basis_profit;
+    return false;
+  }
+  SolveBasicValues();
+  SolveDuals();
+  return true;
 }
 
 // A pivot on a non-zero alpha keeps the basis regular: a singular one is an engine fault.

@@ -70,7 +70,7 @@ class BoundedLp {
     return AlphaOf<Enclosure>(position, variable);
   }
   Fraction<T> Reduced(int variable) const;  // what one more unit of it earns; 0 when basic
-  Fraction<T> Objective() const;
+  Fraction<T> Objective() const;            // for the profits c as they were at the last Load
   // Entry (B^-1 A)[position][variable]: how fast the basic variable at the position falls as
   // the variable grows.
   Fraction<T> Alpha(int position, int variable) const { return AlphaOf<T>(position, variable); }
@@ -129,22 +129,32 @@ class BoundedLp {
     return basis_.at_upper[product] ? upper[product] : lower[product];
   }
   [[nodiscard]] bool Pivot(int position, int entering, bool leaves_at_upper);
-  void SolveValues();  // z_ from the bounds, through the loaded adjugate
+  // Load's steps: the basis and its adjugate (false, the meter charged, where it is singular);
+  // the right-hand side and the values; the duals, the meter charged.
+  [[nodiscard]] bool Factorise(const LpBasis& basis);
+  void SolveValues();
+  void SolveDuals();
+  // A product's terms at the bound, in the right-hand side and in what the products outside the
+  // basis earn: put in where it leaves the basis for that bound (way 1), taken out where it
+  // enters the basis from it (-1).
+  void MoveOffBasis(int product, const T& bound, int way);
+  void SolveBasicValues();  // z_ from rhs_, through the adjugate
 
   LpBasis basis_;
+  // Each variable's place in the basis, -1 outside it: the pricing asks it of every variable.
+  std::array<std::int8_t, kMaxProducts + kMaxRows> position_;
   T det_;                                              // > 0
   std::array<std::array<T, kMaxRows>, kMaxRows> adj_;  // B^-1 = adj / det
   std::array<T, kMaxRows> z_;                          // the basic values times det * bound_scale
   std::array<T, kMaxRows> y_;                          // the duals times det
+  std::array<T, kMaxRows> rhs_;  // b less the products outside the basis at their bounds
+  T off_basis_profit_;           // what those products earn there
 };
 
 // The small reads the pivot rules make in their loops, here so that they inline there.
 template <class T>
 inline int BoundedLp<T>::PositionOf(int variable) const {
-  for (int p = 0; p < rows; ++p) {
-    if (basis_.basic[p] == variable) return p;
-  }
-  return -1;
+  return position_[variable];
 }
 
 template <class T>

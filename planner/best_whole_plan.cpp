@@ -174,9 +174,9 @@ class WholePlanFinder {
 // The exact stage's final basis in the bounded programme's terms.
 template <class T>
 exact::LpBasis StageBasis(const exact::ShopModel<T>& model, const exact::TableauBasis& basis) {
-  exact::BasisSolution<T> view(model);
-  if (!view.Solve(basis)) throw std::logic_error("the exact stage's final basis is singular");
-  return view.Lp().Basis();
+  const std::optional<exact::LpBasis> engine_basis = exact::EngineBasis(model, basis);
+  if (!engine_basis) throw std::logic_error("the exact stage's final basis is singular");
+  return *engine_basis;
 }
 
 // The search on machine integers: in 64 bits first, where each step costs a third of the
