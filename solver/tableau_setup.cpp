@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "solver/tableau_setup.h"
 
+#include <cstring>
+
 #include "runtime/extended_arithmetic.h"
 #include "solver/failed_cell.h"
 #include "solver/planning_state.h"
@@ -10,9 +12,8 @@ namespace solver {
 void Na4alo() {
   const int n = ProductCount;
   const int m = ConstraintRowCount();
-  for (int c = 0; c <= LastColumn(); ++c) {
-    for (int r = 0; r <= m; ++r) Tableau[c][r] = 0.0;
-  }
+  // The columns in use lie together in memory: cleared at once, rows past m with them.
+  std::memset(Tableau, 0, sizeof Tableau[0] * (LastColumn() + 1));
   for (int i = 1; i <= n; ++i) {
     Tableau[i][0] = CellValues[i][1];
     for (int r = 1; r <= m; ++r) {
