@@ -95,14 +95,21 @@ void BoundedLp<T>::SolveValues() {
 template <class T>
 void BoundedLp<T>::MoveOffBasis(int product, const T& bound, int way) {
   if (sgn(bound) == 0) return;
+  // In place, so that GMP's integers take one fused step and no temporary.
   for (int r = 0; r < rows; ++r) {
     if (sgn(a[r][product]) == 0) continue;
-    const T term = a[r][product] * bound;
-    rhs_[r] = way > 0 ? T(rhs_[r] - term) : T(rhs_[r] + term);
+    if (way > 0) {
+      rhs_[r] -= a[r][product] * bound;
+    } else {
+      rhs_[r] += a[r][product] * bound;
+    }
   }
   if (sgn(c[product]) == 0) return;
-  const T earned = c[product] * bound;
-  off_basis_profit_ = way > 0 ? T(off_basis_profit_ + earned) : T(off_basis_profit_ - earned);
+  if (way > 0) {
+    off_basis_profit_ += c[product] * bound;
+  } else {
+    off_basis_profit_ -= c[product] * bound;
+  }
 }
 
 template <class T>
