@@ -142,7 +142,7 @@ class BoundedLp {
 
   LpBasis basis_;
   // Each variable's place in the basis, -1 outside it: the pricing asks it of every variable.
-  std::array<std::int8_t, kMaxProducts + kMaxRows> position_;
+  std::array<std::int8_t, kMaxProducts + kMaxRows> position_{};
   T det_;                                              // > 0
   std::array<std::array<T, kMaxRows>, kMaxRows> adj_;  // B^-1 = adj / det
   std::array<T, kMaxRows> z_;                          // the basic values times det * bound_scale
