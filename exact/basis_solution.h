@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "exact/bounded_lp.h"
@@ -19,9 +20,13 @@ using solver::TableauColumn;
 // column basic in row r; entry 0 is unused. Columns: 1..N the products, N + 1 and N + 2 the
 // stamping and finishing shops' slacks, N + 2 + k line k's slack.
 using TableauBasis = FixedVector<int, solver::kMaxProducts + 3>;
-// A figure for each constraint row of the tableau, entry 0 unused, held in place.
+// A figure for each constraint row of the tableau, entry 0 unused: held in place where the figures
+// are machine integers' (no heap at all), on the heap where they are GMP's, whose every entry held
+// in place would be made and copied whether the row has it or not.
 template <class Value>
-using RowFigures = FixedVector<Value, solver::kMaxProducts + 3>;
+using RowFigures = std::conditional_t<std::is_trivially_copyable_v<Value>,
+                                      FixedVector<Value, solver::kMaxProducts + 3>,
+                                      std::vector<Value>>;
 
 // The starting basis: every constraint row's slack.
 TableauBasis SlackBasis(int products);
