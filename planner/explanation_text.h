@@ -65,7 +65,8 @@ std::string GrowthText(const std::vector<int>& growing_products);
 // best_whole_profit, best_whole_proven, best_whole_unbounded_products,
 // best_whole_beyond_int64_products, best_whole_search (found; unbounded; node_limit, the work
 // budget ran out; beyond_int64, plans with a quantity above 2^63 - 1 were not searched) and
-// best_whole_nodes (the relaxations the search solved).
+// best_whole_nodes (the search's nodes: relaxations solved, and tie-break passes their root
+// relaxation settles).
 std::string ExplanationJson(const PlanExplanation& explanation);
 
 }  // namespace planner
