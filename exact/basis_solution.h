@@ -24,9 +24,9 @@ using TableauBasis = FixedVector<int, solver::kMaxProducts + 3>;
 // are machine integers' (no heap at all), on the heap where they are GMP's, whose every entry held
 // in place would be made and copied whether the row has it or not.
 template <class Value>
-using RowFigures = std::conditional_t<std::is_trivially_copyable_v<Value>,
-                                      FixedVector<Value, solver::kMaxProducts + 3>,
-                                      std::vector<Value>>;
+using RowFigures =
+    std::conditional_t<std::is_trivially_copyable_v<Value>,
+                       FixedVector<Value, solver::kMaxProducts + 3>, std::vector<Value>>;
 
 // The starting basis: every constraint row's slack.
 TableauBasis SlackBasis(int products);
