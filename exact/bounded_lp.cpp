@@ -181,18 +181,13 @@ bool BoundedLp<T>::Pivot(int position, int entering, bool leaves_at_upper) {
   if (!IsSlack(leaving)) next.at_upper[leaving] = leaves_at_upper;
   if (!IsSlack(entering)) next.at_upper[entering] = false;
   // Of the right-hand side only the terms of the two variables that change places move: the
-  // entering one's bound leaves it, the leaving one's joins it.
-  const std::array<T, kMaxRows> rhs = rhs_;
-  const T off_basis_profit = off_basis_profit_;
+  // entering one's bound leaves it, the leaving one's joins it. A singular basis here is an
+  // engine fault (see Require), after which nothing reads the values.
   if (!IsSlack(entering)) MoveOffBasis(entering, BoundOf(entering), -1);
   if (!IsSlack(leaving)) {
     MoveOffBasis(leaving, leaves_at_upper ? upper[leaving] : lower[leaving], 1);
   }
-  if (!Factorise(next)) {
-    rhs_ = rhs;
-    off_basis_profit_ = off_basis_profit;
-    return false;
-  }
+  if (!Factorise(next)) return false;
   SolveBasicValues();
   SolveDuals();
   return true;

@@ -4,6 +4,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <type_traits>
 
 namespace exact {
 
@@ -163,23 +164,20 @@ struct TwosAndFives {
   mpz_class rest;
 };
 TwosAndFives SplitTwosAndFives(const mpz_class& a);
+// The checked machine integers. Their FloorDiv and Divides are written here once, so that they
+// inline into the search's loops.
+template <class M>
+concept MachineInteger = std::is_same_v<M, Int64> || std::is_same_v<M, Int128>;
 // num / den rounded down, den > 0.
-// The machine kinds' are here, so that they inline into the search's loops.
-inline Int128 FloorDiv(Int128 num, Int128 den) {
-  Int128 q = num / den;
-  if (sgn(num % den) != 0 && sgn(num) < 0) q -= 1;
-  return q;
-}
-inline Int64 FloorDiv(Int64 num, Int64 den) {
-  Int64 q = num / den;
+template <MachineInteger M>
+M FloorDiv(M num, M den) {
+  M q = num / den;
   if (sgn(num % den) != 0 && sgn(num) < 0) q -= 1;
   return q;
 }
 mpz_class FloorDiv(const mpz_class& num, const mpz_class& den);
-inline bool Divides(Int128 den, Int128 num) {
-  return sgn(num % den) == 0;
-}
-inline bool Divides(Int64 den, Int64 num) {
+template <MachineInteger M>
+bool Divides(M den, M num) {
   return sgn(num % den) == 0;
 }
 bool Divides(const mpz_class& den, const mpz_class& num);

@@ -42,18 +42,16 @@ void Keep(std::vector<std::int64_t>& kept, exact::PlanView plan) {
 // best_value has more of the product than best, even by a fraction, so the pass would end at its
 // root having solved its relaxation for nothing. The root relaxation tells it: a plan earns
 // z - sum |d_v| t_v, where t_v is how far a variable v outside the root's basis moved from its
-// bound and d_v its reduced profit, so it may move the variables by at most z - best_value of
-// profit in all. Moving v by t raises the product by g_v t (g_v = 1 for the product itself); with
-// that spent on the best rate g_v / |d_v|, the product still stays below one unit more than best.
+// bound and d_v its reduced profit, so it may move the variables by at most room = z - best_value
+// of profit in all. Moving v by t raises the product by g_v t (g_v = 1 for the product itself);
+// with the room spent on the best rate g_v / |d_v|, the product still stays below one unit more
+// than best. The room is given times det (the bounds are whole: bound_scale 1), as is all below.
 template <class T>
-bool TiePassSettled(const BoundedLp<T>& root, exact::PlanView best, const T& best_value,
-                    int product) {
+bool TiePassSettled(const BoundedLp<T>& root, exact::PlanView best, const T& room, int product) {
   const T placed = T(best[product]);
   if (root.bounded_above[product] && root.upper[product] <= placed) return true;
   if (root.AtUpper(product)) return false;
-  // Everything times det (the bounds are whole: bound_scale 1).
   const T& det = root.Det();
-  const T room = root.Objective().num - best_value * det;
   const T ceiling = (placed + T(1)) * det;
   // Whether spending the room on v at the rate g / |d| (both times det) stays below it.
   const auto stays_below = [&](const T& from, const T& g, const T& d) {
@@ -127,8 +125,9 @@ class WholePlanFinder {
     tie.b[2] = -best_value;
     exact::LpBasis tie_start = root.Basis();
     tie_start.basic[2] = n + 2;
+    const T room = root.Objective().num - best_value * root.Det();
     for (int i = 0; i < n; ++i) {
-      if (TiePassSettled(root, best, best_value, i)) {
+      if (TiePassSettled(root, best, room, i)) {
         ++result_.nodes;  // its root, settled without a solve
         continue;
       }
